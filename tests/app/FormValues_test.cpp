@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -678,6 +679,24 @@ const char *const OwnTagFamilies[] = {"rzbMenu*", "rzb?Matrix*", "rzbEq*", "pbLi
 
 // ---- Dialogs -------------------------------------------------------------------------------------------------
 
+// The preset lists' initial rows: 5 blanks, the key, "=", 2 blanks and the 14-byte name, for
+// U01..U31 after `factoryRows` rows of the factory preset.
+std::string DefaultPresetRows(int factoryRows)
+{
+    std::string rows;
+    for (int row = 0; row < factoryRows + 31; ++row) {
+        const bool factory = row < factoryRows;
+        char line[32];
+        std::snprintf(line, sizeof line, "     %c%02d=  Default Preset", factory ? 'F' : 'U',
+                      factory ? row : row - factoryRows + 1);
+        rows += (rows.empty() ? "" : ";") + std::string(line);
+    }
+    return rows;
+}
+
+const std::string StoreRows = DefaultPresetRows(0);
+const std::string RecallRows = DefaultPresetRows(1);
+
 const std::vector<StatedValue> DialogValues = {
     // The passive windows.
     {"TfmInformation", "", "ClientWidth", "265"},
@@ -871,6 +890,8 @@ const std::vector<StatedValue> DialogValues = {
     {"TfmRecallPreset", "", "ClientHeight", "316"},
     {"TfmRecallPreset", "", "BorderStyle", "bsDialog"},
     {"TfmRecallPreset", "", "BorderIcons", "[]"},
+    {"TfmStorePreset", "vledPresetName", "Strings", StoreRows.c_str(), All, true},
+    {"TfmRecallPreset", "vledPresetName", "Strings", RecallRows.c_str(), All, true},
     {"TfmStoreName", "", "ClientWidth", "240"},
     {"TfmStoreName", "", "ClientHeight", "148"},
     {"TfmStoreName", "", "BorderStyle", "bsDialog"},

@@ -3,8 +3,9 @@
 // and their curves to the right edge; the values code sets at start (layout rules, column widths,
 // the transfer plot's traces) are there; the Matrix page's overview rows stand on black with
 // every text readable, at the minimum size and a larger one (matrix_overview_<size>.png in the
-// working folder, for a person to look at); the splash shows while the main form is read and is
-// gone when the main window first shows.
+// working folder, for a person to look at); the preset lists show the rows their forms hold
+// (preset_list_<form>.png); the splash shows while the main form is read and is gone when the main
+// window first shows.
 
 #include "EditorUser.h"
 
@@ -12,6 +13,7 @@
 #include "curves/MyPEQAllpass.h"
 #include "curves/Plot.h"
 #include "device/GlobalConstants.h"
+#include "dialogs/FPresetList.h"
 #include "dialogs/FRecallPreset.h"
 #include "dialogs/FStorePreset.h"
 #include "platform/ui/Bitmap.h"
@@ -419,6 +421,75 @@ TEST(WindowValues, TheMatrixOverviewRowsStandOnBlackWithEveryTextReadableAtAnySi
             ExpectOverviewRows("1118x720");
             fmMain->SetBounds(fmMain->Left(), fmMain->Top(), 1400, 900);
             ExpectOverviewRows("1400x900");
+        });
+    run.Close();
+    EXPECT_EQ(run.Start(), 0);
+}
+
+// ---- Preset lists -----------------------------------------------------------------------------------------------
+
+// The rows a list starts with: U01..U31 after `factoryRows` rows of the factory preset F00.
+QStringList DefaultPresetRows(int factoryRows)
+{
+    QStringList rows;
+    for (int row = 0; row < factoryRows + 31; ++row)
+        rows << (row < factoryRows
+                     ? QStringLiteral("     F%1=  Default Preset").arg(row, 2, 10, QLatin1Char('0'))
+                     : QStringLiteral("     U%1=  Default Preset").arg(row - factoryRows + 1, 2, 10, QLatin1Char('0')));
+    return rows;
+}
+
+// The lists show the rows their forms hold, the part before "=" in the key column; a row setter
+// changes the name bytes of its row and nothing else.
+TEST(WindowValues, ThePresetListsShowTheRowsOfTheirFormsAndTheRowSettersKeepThem)
+{
+    struct Case {
+        const char *form;
+        const char *button;
+        TfmPresetList *(*list)();
+        int factoryRows;
+    };
+    const Case cases[] = {
+        {.form = "fmStorePreset",
+         .button = "bStore",
+         .list = []() -> TfmPresetList * { return fmStorePreset; },
+         .factoryRows = 0},
+        {.form = "fmRecallPreset",
+         .button = "bRecall",
+         .list = []() -> TfmPresetList * { return fmRecallPreset; },
+         .factoryRows = 1},
+    };
+    EditorRun run;
+    run.Step(
+        "shown", [] { return fmMain && fmMain->Visible(); },
+        [&] {
+            for (const Case &c : cases) {
+                const QStringList rows = DefaultPresetRows(c.factoryRows);
+                TestScript::ExpectModal(c.form, [&](TCustomForm &) {
+                    TfmPresetList &list = *c.list();
+                    TValueListEditor &grid = *list.vledPresetName;
+                    EXPECT_EQ(grid.Strings()->Text(), rows.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))
+                        << c.form;
+                    ASSERT_EQ(grid.RowCount(), rows.size() + 1) << c.form;
+                    for (int r = 0; r < rows.size(); ++r) {
+                        EXPECT_EQ(grid.Cells(0, r + 1), rows[r].section(u'=', 0, 0)) << c.form << " row " << r;
+                        EXPECT_EQ(grid.Cells(1, r + 1), QStringLiteral("  Default Preset")) << c.form << " row " << r;
+                    }
+                    const QImage shown = RenderControlImage(&grid);
+                    EXPECT_FALSE(shown.isNull()) << c.form;
+                    shown.save(QStringLiteral("preset_list_%1.png").arg(QLatin1String(c.form)));
+                    // The fifth row takes a name; the text keeps 27 bytes a row, the others as they were.
+                    list.SetRowName(4, "Main          ");
+                    QStringList named = rows;
+                    named[4] = named[4].left(11) + QStringLiteral("Main          ");
+                    EXPECT_EQ(grid.Strings()->Text(), named.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))
+                        << c.form;
+                    list.SetRowName(4, "Default Preset");
+                    list.bnCancel->Click();
+                });
+                Click(Named<TRzBmpButton>(QLatin1String(c.button)));
+                EXPECT_EQ(TestScript::Pending(), 0) << c.form;
+            }
         });
     run.Close();
     EXPECT_EQ(run.Start(), 0);
