@@ -719,9 +719,11 @@ object fmMain: TfmMain
         Top = 24
         Width = 165
         Height = 250
+        Tag = 0
         GroupStyle = gsCustom
         Transparent = True
         object lbGainColumnInA: TLabel
+          Tag = 0
           Left = 6
           Top = 4
           Caption = 'InA'
@@ -750,6 +752,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdGainBackupInA: TCurvyEdit
@@ -834,9 +837,11 @@ object fmMain: TfmMain
         Top = 24
         Width = 165
         Height = 250
+        Tag = 1
         GroupStyle = gsCustom
         Transparent = True
         object lbGainColumnInB: TLabel
+          Tag = 1
           Left = 6
           Top = 4
           Caption = 'InB'
@@ -865,6 +870,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdGainBackupInB: TCurvyEdit
@@ -949,9 +955,11 @@ object fmMain: TfmMain
         Top = 24
         Width = 165
         Height = 250
+        Tag = 2
         GroupStyle = gsCustom
         Transparent = True
         object lbGainColumnOut1: TLabel
+          Tag = 2
           Left = 6
           Top = 4
           Caption = 'Out1'
@@ -980,6 +988,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdGainBackupOut1: TCurvyEdit
@@ -1077,9 +1086,11 @@ object fmMain: TfmMain
         Top = 24
         Width = 165
         Height = 250
+        Tag = 3
         GroupStyle = gsCustom
         Transparent = True
         object lbGainColumnOut2: TLabel
+          Tag = 3
           Left = 6
           Top = 4
           Caption = 'Out2'
@@ -1108,6 +1119,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdGainBackupOut2: TCurvyEdit
@@ -1205,9 +1217,11 @@ object fmMain: TfmMain
         Top = 24
         Width = 165
         Height = 250
+        Tag = 4
         GroupStyle = gsCustom
         Transparent = True
         object lbGainColumnOut3: TLabel
+          Tag = 4
           Left = 6
           Top = 4
           Caption = 'Out3'
@@ -1236,6 +1250,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdGainBackupOut3: TCurvyEdit
@@ -1333,9 +1348,11 @@ object fmMain: TfmMain
         Top = 24
         Width = 165
         Height = 250
+        Tag = 5
         GroupStyle = gsCustom
         Transparent = True
         object lbGainColumnOut4: TLabel
+          Tag = 5
           Left = 6
           Top = 4
           Caption = 'Out4'
@@ -1364,6 +1381,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdGainBackupOut4: TCurvyEdit
@@ -1679,9 +1697,11 @@ object fmMain: TfmMain
         Top = 30
         Width = 70
         Height = 247
+        Tag = 2
         GroupStyle = gsCustom
         Transparent = True
         object lbLevelCompOut1: TLabel
+          Tag = 2
           Left = 2
           Top = 2
           Caption = 'Out1'
@@ -1708,7 +1728,7 @@ object fmMain: TfmMain
           Top = 55
           Width = 14
           Height = 185
-          Tag = 0
+          Tag = 2
           FirstNum = 1
           SecondNum = 3
           ThirdNum = 4
@@ -1725,6 +1745,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 2
         end
         object lbClipCompOut1: TLabel
           Left = 2
@@ -1737,6 +1758,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 2
         end
         object lb12CompOut1: TLabel
           Left = 2
@@ -1749,6 +1771,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 2
         end
         object lb5CompOut1: TLabel
           Left = 2
@@ -1761,6 +1784,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 2
         end
         object lb0CompOut1: TLabel
           Left = 2
@@ -1773,6 +1797,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 2
         end
         object lbN5CompOut1: TLabel
           Left = 2
@@ -1785,6 +1810,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 2
         end
         object lbN15CompOut1: TLabel
           Left = 2
@@ -1797,6 +1823,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 2
         end
         object lbN30CompOut1: TLabel
           Left = 2
@@ -1809,6 +1836,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 2
         end
         object lbN60CompOut1: TLabel
           Left = 2
@@ -1821,6 +1849,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 2
         end
       end
       object plLevelCompOut2: TRzGroupBox
@@ -1828,9 +1857,11 @@ object fmMain: TfmMain
         Top = 30
         Width = 70
         Height = 247
+        Tag = 3
         GroupStyle = gsCustom
         Transparent = True
         object lbLevelCompOut2: TLabel
+          Tag = 3
           Left = 2
           Top = 2
           Caption = 'Out2'
@@ -1857,7 +1888,7 @@ object fmMain: TfmMain
           Top = 55
           Width = 14
           Height = 185
-          Tag = 0
+          Tag = 3
           FirstNum = 1
           SecondNum = 3
           ThirdNum = 4
@@ -1874,6 +1905,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 3
         end
         object lbClipCompOut2: TLabel
           Left = 2
@@ -1886,6 +1918,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 3
         end
         object lb12CompOut2: TLabel
           Left = 2
@@ -1898,6 +1931,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 3
         end
         object lb5CompOut2: TLabel
           Left = 2
@@ -1910,6 +1944,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 3
         end
         object lb0CompOut2: TLabel
           Left = 2
@@ -1922,6 +1957,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 3
         end
         object lbN5CompOut2: TLabel
           Left = 2
@@ -1934,6 +1970,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 3
         end
         object lbN15CompOut2: TLabel
           Left = 2
@@ -1946,6 +1983,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 3
         end
         object lbN30CompOut2: TLabel
           Left = 2
@@ -1958,6 +1996,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 3
         end
         object lbN60CompOut2: TLabel
           Left = 2
@@ -1970,6 +2009,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 3
         end
       end
       object plLevelCompOut3: TRzGroupBox
@@ -1977,9 +2017,11 @@ object fmMain: TfmMain
         Top = 30
         Width = 70
         Height = 247
+        Tag = 4
         GroupStyle = gsCustom
         Transparent = True
         object lbLevelCompOut3: TLabel
+          Tag = 4
           Left = 2
           Top = 2
           Caption = 'Out3'
@@ -2006,7 +2048,7 @@ object fmMain: TfmMain
           Top = 55
           Width = 14
           Height = 185
-          Tag = 0
+          Tag = 4
           FirstNum = 1
           SecondNum = 3
           ThirdNum = 4
@@ -2023,6 +2065,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 4
         end
         object lbClipCompOut3: TLabel
           Left = 2
@@ -2035,6 +2078,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 4
         end
         object lb12CompOut3: TLabel
           Left = 2
@@ -2047,6 +2091,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 4
         end
         object lb5CompOut3: TLabel
           Left = 2
@@ -2059,6 +2104,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 4
         end
         object lb0CompOut3: TLabel
           Left = 2
@@ -2071,6 +2117,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 4
         end
         object lbN5CompOut3: TLabel
           Left = 2
@@ -2083,6 +2130,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 4
         end
         object lbN15CompOut3: TLabel
           Left = 2
@@ -2095,6 +2143,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 4
         end
         object lbN30CompOut3: TLabel
           Left = 2
@@ -2107,6 +2156,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 4
         end
         object lbN60CompOut3: TLabel
           Left = 2
@@ -2119,6 +2169,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 4
         end
       end
       object plLevelCompOut4: TRzGroupBox
@@ -2126,9 +2177,11 @@ object fmMain: TfmMain
         Top = 30
         Width = 70
         Height = 247
+        Tag = 5
         GroupStyle = gsCustom
         Transparent = True
         object lbLevelCompOut4: TLabel
+          Tag = 5
           Left = 2
           Top = 2
           Caption = 'Out4'
@@ -2155,7 +2208,7 @@ object fmMain: TfmMain
           Top = 55
           Width = 14
           Height = 185
-          Tag = 0
+          Tag = 5
           FirstNum = 1
           SecondNum = 3
           ThirdNum = 4
@@ -2172,6 +2225,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 5
         end
         object lbClipCompOut4: TLabel
           Left = 2
@@ -2184,6 +2238,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 5
         end
         object lb12CompOut4: TLabel
           Left = 2
@@ -2196,6 +2251,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 5
         end
         object lb5CompOut4: TLabel
           Left = 2
@@ -2208,6 +2264,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 5
         end
         object lb0CompOut4: TLabel
           Left = 2
@@ -2220,6 +2277,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 5
         end
         object lbN5CompOut4: TLabel
           Left = 2
@@ -2232,6 +2290,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 5
         end
         object lbN15CompOut4: TLabel
           Left = 2
@@ -2244,6 +2303,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 5
         end
         object lbN30CompOut4: TLabel
           Left = 2
@@ -2256,6 +2316,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 5
         end
         object lbN60CompOut4: TLabel
           Left = 2
@@ -2268,6 +2329,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 46
           Height = 16
+          Tag = 5
         end
       end
     end
@@ -2284,6 +2346,7 @@ object fmMain: TfmMain
         Top = 4
         Width = 260
         Height = 274
+        Tag = 2
         GroupStyle = gsCustom
         Transparent = True
         object lbCompOut1: TLabel
@@ -2308,6 +2371,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 60
           Height = 16
+          Tag = 2
           Alignment = taCenter
         end
         object isCompThresholdOut1: TAdvTrackBar
@@ -2332,6 +2396,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdCompThresholdOut1: TCurvyEdit
@@ -2364,6 +2429,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 60
           Height = 16
+          Tag = 2
           Alignment = taCenter
         end
         object isCompRatioOut1: TAdvTrackBar
@@ -2388,6 +2454,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdCompRatioOut1: TCurvyEdit
@@ -2420,6 +2487,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 60
           Height = 16
+          Tag = 2
           Alignment = taCenter
         end
         object isCompAttackOut1: TAdvTrackBar
@@ -2444,6 +2512,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdCompAttackOut1: TCurvyEdit
@@ -2476,6 +2545,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 60
           Height = 16
+          Tag = 2
           Alignment = taCenter
         end
         object isCompReleaseOut1: TAdvTrackBar
@@ -2500,6 +2570,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdCompReleaseOut1: TCurvyEdit
@@ -2527,6 +2598,7 @@ object fmMain: TfmMain
         Top = 4
         Width = 260
         Height = 274
+        Tag = 3
         GroupStyle = gsCustom
         Transparent = True
         object lbCompOut2: TLabel
@@ -2551,6 +2623,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 60
           Height = 16
+          Tag = 3
           Alignment = taCenter
         end
         object isCompThresholdOut2: TAdvTrackBar
@@ -2575,6 +2648,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdCompThresholdOut2: TCurvyEdit
@@ -2607,6 +2681,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 60
           Height = 16
+          Tag = 3
           Alignment = taCenter
         end
         object isCompRatioOut2: TAdvTrackBar
@@ -2631,6 +2706,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdCompRatioOut2: TCurvyEdit
@@ -2663,6 +2739,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 60
           Height = 16
+          Tag = 3
           Alignment = taCenter
         end
         object isCompAttackOut2: TAdvTrackBar
@@ -2687,6 +2764,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdCompAttackOut2: TCurvyEdit
@@ -2719,6 +2797,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 60
           Height = 16
+          Tag = 3
           Alignment = taCenter
         end
         object isCompReleaseOut2: TAdvTrackBar
@@ -2743,6 +2822,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdCompReleaseOut2: TCurvyEdit
@@ -2770,6 +2850,7 @@ object fmMain: TfmMain
         Top = 4
         Width = 260
         Height = 274
+        Tag = 4
         GroupStyle = gsCustom
         Transparent = True
         object lbCompOut3: TLabel
@@ -2794,6 +2875,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 60
           Height = 16
+          Tag = 4
           Alignment = taCenter
         end
         object isCompThresholdOut3: TAdvTrackBar
@@ -2818,6 +2900,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdCompThresholdOut3: TCurvyEdit
@@ -2850,6 +2933,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 60
           Height = 16
+          Tag = 4
           Alignment = taCenter
         end
         object isCompRatioOut3: TAdvTrackBar
@@ -2874,6 +2958,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdCompRatioOut3: TCurvyEdit
@@ -2906,6 +2991,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 60
           Height = 16
+          Tag = 4
           Alignment = taCenter
         end
         object isCompAttackOut3: TAdvTrackBar
@@ -2930,6 +3016,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdCompAttackOut3: TCurvyEdit
@@ -2962,6 +3049,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 60
           Height = 16
+          Tag = 4
           Alignment = taCenter
         end
         object isCompReleaseOut3: TAdvTrackBar
@@ -2986,6 +3074,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdCompReleaseOut3: TCurvyEdit
@@ -3013,6 +3102,7 @@ object fmMain: TfmMain
         Top = 4
         Width = 260
         Height = 274
+        Tag = 5
         GroupStyle = gsCustom
         Transparent = True
         object lbCompOut4: TLabel
@@ -3037,6 +3127,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 60
           Height = 16
+          Tag = 5
           Alignment = taCenter
         end
         object isCompThresholdOut4: TAdvTrackBar
@@ -3061,6 +3152,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdCompThresholdOut4: TCurvyEdit
@@ -3093,6 +3185,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 60
           Height = 16
+          Tag = 5
           Alignment = taCenter
         end
         object isCompRatioOut4: TAdvTrackBar
@@ -3117,6 +3210,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdCompRatioOut4: TCurvyEdit
@@ -3149,6 +3243,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 60
           Height = 16
+          Tag = 5
           Alignment = taCenter
         end
         object isCompAttackOut4: TAdvTrackBar
@@ -3173,6 +3268,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdCompAttackOut4: TCurvyEdit
@@ -3205,6 +3301,7 @@ object fmMain: TfmMain
           AutoSize = False
           Width = 60
           Height = 16
+          Tag = 5
           Alignment = taCenter
         end
         object isCompReleaseOut4: TAdvTrackBar
@@ -3229,6 +3326,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdCompReleaseOut4: TCurvyEdit
@@ -3280,6 +3378,7 @@ object fmMain: TfmMain
         GroupStyle = gsCustom
         Transparent = True
         object lbDelayShowInA: TLabel
+          Tag = 0
           Left = 4
           Top = 57
           Caption = 'InA'
@@ -3324,6 +3423,7 @@ object fmMain: TfmMain
           OnMouseUp = lbDelayLineInAMouseUp
         end
         object lbDelayShowInB: TLabel
+          Tag = 1
           Left = 4
           Top = 148
           Caption = 'InB'
@@ -3388,6 +3488,7 @@ object fmMain: TfmMain
         GroupStyle = gsCustom
         Transparent = True
         object lbDelayShowOut1: TLabel
+          Tag = 2
           Left = 4
           Top = 27
           Caption = 'Out1'
@@ -3432,6 +3533,7 @@ object fmMain: TfmMain
           OnMouseUp = lbDelayLineInAMouseUp
         end
         object lbDelayShowOut2: TLabel
+          Tag = 3
           Left = 4
           Top = 77
           Caption = 'Out2'
@@ -3476,6 +3578,7 @@ object fmMain: TfmMain
           OnMouseUp = lbDelayLineInAMouseUp
         end
         object lbDelayShowOut3: TLabel
+          Tag = 4
           Left = 4
           Top = 127
           Caption = 'Out3'
@@ -3520,6 +3623,7 @@ object fmMain: TfmMain
           OnMouseUp = lbDelayLineInAMouseUp
         end
         object lbDelayShowOut4: TLabel
+          Tag = 5
           Left = 4
           Top = 177
           Caption = 'Out4'
@@ -3601,6 +3705,7 @@ object fmMain: TfmMain
         Transparent = True
       end
       object lbDelayNameInA: TLabel
+        Tag = 0
         Left = 19
         Top = 24
         Caption = 'InA'
@@ -3629,6 +3734,7 @@ object fmMain: TfmMain
         ShowFocus = True
         TrackHint = False
         Transparent = True
+        Color = clNone
         Slider.BorderColor = clMedGray
       end
       object cvdDelayInA: TCurvyEdit
@@ -3650,6 +3756,7 @@ object fmMain: TfmMain
         HideSelection = False
       end
       object lbDelayNameInB: TLabel
+        Tag = 1
         Left = 169
         Top = 24
         Caption = 'InB'
@@ -3678,6 +3785,7 @@ object fmMain: TfmMain
         ShowFocus = True
         TrackHint = False
         Transparent = True
+        Color = clNone
         Slider.BorderColor = clMedGray
       end
       object cvdDelayInB: TCurvyEdit
@@ -3699,6 +3807,7 @@ object fmMain: TfmMain
         HideSelection = False
       end
       object lbDelayNameOut1: TLabel
+        Tag = 2
         Left = 319
         Top = 24
         Caption = 'Out1'
@@ -3727,6 +3836,7 @@ object fmMain: TfmMain
         ShowFocus = True
         TrackHint = False
         Transparent = True
+        Color = clNone
         Slider.BorderColor = clMedGray
       end
       object cvdDelayOut1: TCurvyEdit
@@ -3748,6 +3858,7 @@ object fmMain: TfmMain
         HideSelection = False
       end
       object lbDelayNameOut2: TLabel
+        Tag = 3
         Left = 469
         Top = 24
         Caption = 'Out2'
@@ -3776,6 +3887,7 @@ object fmMain: TfmMain
         ShowFocus = True
         TrackHint = False
         Transparent = True
+        Color = clNone
         Slider.BorderColor = clMedGray
       end
       object cvdDelayOut2: TCurvyEdit
@@ -3797,6 +3909,7 @@ object fmMain: TfmMain
         HideSelection = False
       end
       object lbDelayNameOut3: TLabel
+        Tag = 4
         Left = 619
         Top = 24
         Caption = 'Out3'
@@ -3825,6 +3938,7 @@ object fmMain: TfmMain
         ShowFocus = True
         TrackHint = False
         Transparent = True
+        Color = clNone
         Slider.BorderColor = clMedGray
       end
       object cvdDelayOut3: TCurvyEdit
@@ -3846,6 +3960,7 @@ object fmMain: TfmMain
         HideSelection = False
       end
       object lbDelayNameOut4: TLabel
+        Tag = 5
         Left = 769
         Top = 24
         Caption = 'Out4'
@@ -3874,6 +3989,7 @@ object fmMain: TfmMain
         ShowFocus = True
         TrackHint = False
         Transparent = True
+        Color = clNone
         Slider.BorderColor = clMedGray
       end
       object cvdDelayOut4: TCurvyEdit
@@ -4021,14 +4137,20 @@ object fmMain: TfmMain
         Top = 70
         Width = 415
         Height = 40
+        Tag = 0
         BorderOuter = fsNone
         Ctl3D = False
-        Transparent = True
+        Color = clBlack
+        Transparent = False
+        ParentFont = False
+        Font.Color = clWhite
+        Font.Name = 'Times New Roman'
         object spMatrixNameInA: TShape
           Left = 0
           Top = 1
           Width = 58
           Height = 38
+          Tag = 0
           Brush.Color = $00303030
           Pen.Color = $00A0A0A0
         end
@@ -4071,6 +4193,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 0
           Brush.Color = $00007000
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4099,6 +4222,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 0
           Brush.Color = $00000080
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4127,6 +4251,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 0
           Brush.Color = $00705000
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4155,6 +4280,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 0
           Brush.Color = $00700070
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4183,6 +4309,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 0
           Brush.Color = $00006070
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4211,6 +4338,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 0
           Brush.Color = $00606000
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4240,14 +4368,20 @@ object fmMain: TfmMain
         Top = 180
         Width = 415
         Height = 40
+        Tag = 1
         BorderOuter = fsNone
         Ctl3D = False
-        Transparent = True
+        Color = clBlack
+        Transparent = False
+        ParentFont = False
+        Font.Color = clWhite
+        Font.Name = 'Times New Roman'
         object spMatrixNameInB: TShape
           Left = 0
           Top = 1
           Width = 58
           Height = 38
+          Tag = 1
           Brush.Color = $00303030
           Pen.Color = $00A0A0A0
         end
@@ -4290,6 +4424,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 1
           Brush.Color = $00007000
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4318,6 +4453,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 1
           Brush.Color = $00000080
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4346,6 +4482,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 1
           Brush.Color = $00705000
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4374,6 +4511,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 1
           Brush.Color = $00700070
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4402,6 +4540,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 1
           Brush.Color = $00006070
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4430,6 +4569,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 1
           Brush.Color = $00606000
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4465,14 +4605,20 @@ object fmMain: TfmMain
         Top = 40
         Width = 510
         Height = 40
+        Tag = 2
         BorderOuter = fsNone
         Ctl3D = False
-        Transparent = True
+        Color = clBlack
+        Transparent = False
+        ParentFont = False
+        Font.Color = clWhite
+        Font.Name = 'Times New Roman'
         object spMatrixXoverOut1: TShape
           Left = 2
           Top = 8
           Width = 50
           Height = 24
+          Tag = 2
           Brush.Color = $00705000
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4501,6 +4647,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 2
           Brush.Color = $00700070
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4529,6 +4676,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 2
           Brush.Color = $00007000
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4557,6 +4705,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 2
           Brush.Color = $00804000
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4585,6 +4734,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 2
           Brush.Color = $00006070
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4613,6 +4763,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 2
           Brush.Color = $00606000
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4641,6 +4792,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 2
           Brush.Color = $00000080
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4669,6 +4821,7 @@ object fmMain: TfmMain
           Top = 1
           Width = 58
           Height = 38
+          Tag = 2
           Brush.Color = $00303030
           Pen.Color = $00A0A0A0
         end
@@ -4712,14 +4865,20 @@ object fmMain: TfmMain
         Top = 97
         Width = 510
         Height = 40
+        Tag = 3
         BorderOuter = fsNone
         Ctl3D = False
-        Transparent = True
+        Color = clBlack
+        Transparent = False
+        ParentFont = False
+        Font.Color = clWhite
+        Font.Name = 'Times New Roman'
         object spMatrixXoverOut2: TShape
           Left = 2
           Top = 8
           Width = 50
           Height = 24
+          Tag = 3
           Brush.Color = $00705000
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4748,6 +4907,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 3
           Brush.Color = $00700070
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4776,6 +4936,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 3
           Brush.Color = $00007000
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4804,6 +4965,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 3
           Brush.Color = $00804000
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4832,6 +4994,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 3
           Brush.Color = $00006070
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4860,6 +5023,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 3
           Brush.Color = $00606000
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4888,6 +5052,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 3
           Brush.Color = $00000080
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4916,6 +5081,7 @@ object fmMain: TfmMain
           Top = 1
           Width = 58
           Height = 38
+          Tag = 3
           Brush.Color = $00303030
           Pen.Color = $00A0A0A0
         end
@@ -4959,14 +5125,20 @@ object fmMain: TfmMain
         Top = 154
         Width = 510
         Height = 40
+        Tag = 4
         BorderOuter = fsNone
         Ctl3D = False
-        Transparent = True
+        Color = clBlack
+        Transparent = False
+        ParentFont = False
+        Font.Color = clWhite
+        Font.Name = 'Times New Roman'
         object spMatrixXoverOut3: TShape
           Left = 2
           Top = 8
           Width = 50
           Height = 24
+          Tag = 4
           Brush.Color = $00705000
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -4995,6 +5167,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 4
           Brush.Color = $00700070
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -5023,6 +5196,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 4
           Brush.Color = $00007000
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -5051,6 +5225,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 4
           Brush.Color = $00804000
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -5079,6 +5254,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 4
           Brush.Color = $00006070
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -5107,6 +5283,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 4
           Brush.Color = $00606000
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -5135,6 +5312,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 4
           Brush.Color = $00000080
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -5163,6 +5341,7 @@ object fmMain: TfmMain
           Top = 1
           Width = 58
           Height = 38
+          Tag = 4
           Brush.Color = $00303030
           Pen.Color = $00A0A0A0
         end
@@ -5206,14 +5385,20 @@ object fmMain: TfmMain
         Top = 211
         Width = 510
         Height = 40
+        Tag = 5
         BorderOuter = fsNone
         Ctl3D = False
-        Transparent = True
+        Color = clBlack
+        Transparent = False
+        ParentFont = False
+        Font.Color = clWhite
+        Font.Name = 'Times New Roman'
         object spMatrixXoverOut4: TShape
           Left = 2
           Top = 8
           Width = 50
           Height = 24
+          Tag = 5
           Brush.Color = $00705000
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -5242,6 +5427,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 5
           Brush.Color = $00700070
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -5270,6 +5456,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 5
           Brush.Color = $00007000
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -5298,6 +5485,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 5
           Brush.Color = $00804000
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -5326,6 +5514,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 5
           Brush.Color = $00006070
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -5354,6 +5543,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 5
           Brush.Color = $00606000
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -5382,6 +5572,7 @@ object fmMain: TfmMain
           Top = 8
           Width = 50
           Height = 24
+          Tag = 5
           Brush.Color = $00000080
           Pen.Color = $00A0A0A0
           Shape = stRoundRect
@@ -5410,6 +5601,7 @@ object fmMain: TfmMain
           Top = 1
           Width = 58
           Height = 38
+          Tag = 5
           Brush.Color = $00303030
           Pen.Color = $00A0A0A0
         end
@@ -5462,6 +5654,7 @@ object fmMain: TfmMain
         Top = 40
         Width = 240
         Height = 200
+        Tag = 2
         GroupStyle = gsCustom
         ParentFont = False
         Font.Color = clWhite
@@ -5472,6 +5665,7 @@ object fmMain: TfmMain
           Top = 2
           Width = 120
           Height = 32
+          Tag = 2
           BevelWidth = 0
           BorderStyle = bsNone
           Bitmap.File = @':/images/widgets/shape_capsule.bmp'
@@ -5489,6 +5683,7 @@ object fmMain: TfmMain
           Font.Style = [fsBold]
         end
         object lbMatrixOut1: TLabel
+          Tag = 2
           Left = 12
           Top = 10
           Caption = 'Out1'
@@ -5598,6 +5793,7 @@ object fmMain: TfmMain
         Top = 40
         Width = 240
         Height = 200
+        Tag = 3
         GroupStyle = gsCustom
         ParentFont = False
         Font.Color = clWhite
@@ -5608,6 +5804,7 @@ object fmMain: TfmMain
           Top = 2
           Width = 120
           Height = 32
+          Tag = 3
           BevelWidth = 0
           BorderStyle = bsNone
           Bitmap.File = @':/images/widgets/shape_capsule.bmp'
@@ -5625,6 +5822,7 @@ object fmMain: TfmMain
           Font.Style = [fsBold]
         end
         object lbMatrixOut2: TLabel
+          Tag = 3
           Left = 12
           Top = 10
           Caption = 'Out2'
@@ -5734,6 +5932,7 @@ object fmMain: TfmMain
         Top = 40
         Width = 240
         Height = 200
+        Tag = 4
         GroupStyle = gsCustom
         ParentFont = False
         Font.Color = clWhite
@@ -5744,6 +5943,7 @@ object fmMain: TfmMain
           Top = 2
           Width = 120
           Height = 32
+          Tag = 4
           BevelWidth = 0
           BorderStyle = bsNone
           Bitmap.File = @':/images/widgets/shape_capsule.bmp'
@@ -5761,6 +5961,7 @@ object fmMain: TfmMain
           Font.Style = [fsBold]
         end
         object lbMatrixOut3: TLabel
+          Tag = 4
           Left = 12
           Top = 10
           Caption = 'Out3'
@@ -5870,6 +6071,7 @@ object fmMain: TfmMain
         Top = 40
         Width = 240
         Height = 200
+        Tag = 5
         GroupStyle = gsCustom
         ParentFont = False
         Font.Color = clWhite
@@ -5880,6 +6082,7 @@ object fmMain: TfmMain
           Top = 2
           Width = 120
           Height = 32
+          Tag = 5
           BevelWidth = 0
           BorderStyle = bsNone
           Bitmap.File = @':/images/widgets/shape_capsule.bmp'
@@ -5897,6 +6100,7 @@ object fmMain: TfmMain
           Font.Style = [fsBold]
         end
         object lbMatrixOut4: TLabel
+          Tag = 5
           Left = 12
           Top = 10
           Caption = 'Out4'
@@ -6007,11 +6211,13 @@ object fmMain: TfmMain
       Top = 0
       Width = 1112
       Height = 284
+      Tag = 0
       GroupStyle = gsCustom
       Transparent = True
       Visible = False
       GradientDirection = gdSquareBox
       object lbFftChannelInA: TLabel
+        Tag = 0
         Left = 8
         Top = 4
         Caption = 'InA'
@@ -6046,6 +6252,7 @@ object fmMain: TfmMain
         OnClick = rbShowPhaseInAClick
       end
       object lbFftParamInA: TLabel
+        Tag = 0
         Left = 164
         Top = 4
         Caption = 'Frequency  ( ← / → )      Q(＋/－)     Gain (  ↑ / ↓  )'
@@ -6059,6 +6266,7 @@ object fmMain: TfmMain
         Top = 2
         Width = 176
         Height = 20
+        Tag = 0
         GroupStyle = gsCustom
         Transparent = True
         Visible = True
@@ -6182,6 +6390,7 @@ object fmMain: TfmMain
       Top = 292
       Width = 1070
       Height = 282
+      Tag = 0
       GroupStyle = gsCustom
       Transparent = True
       Visible = False
@@ -6197,6 +6406,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 536
         Height = 18
+        Tag = 0
         Font.Height = -14
         Font.Name = 'Arial'
       end
@@ -6225,6 +6435,7 @@ object fmMain: TfmMain
         Top = 10
         Width = 34
         Height = 270
+        Tag = 0
         GroupStyle = gsCustom
         Transparent = True
         object rzbEq1InA: TRzBmpButton
@@ -6439,6 +6650,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 186
         Height = 16
+        Tag = 0
       end
       object lbEqFreqInA: TLabel
         Left = 580
@@ -6451,6 +6663,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 72
         Height = 16
+        Tag = 0
         Alignment = taCenter
       end
       object isEqFreqInA: TAdvTrackBar
@@ -6473,6 +6686,7 @@ object fmMain: TfmMain
         ShowFocus = True
         TrackHint = False
         Transparent = True
+        Color = clNone
         Slider.BorderColor = clMedGray
       end
       object cvdEqFreqInA: TCurvyEdit
@@ -6505,6 +6719,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 64
         Height = 16
+        Tag = 0
         Alignment = taCenter
       end
       object isEqBwInA: TAdvTrackBar
@@ -6527,6 +6742,7 @@ object fmMain: TfmMain
         ShowFocus = True
         TrackHint = False
         Transparent = True
+        Color = clNone
         Slider.BorderColor = clMedGray
       end
       object cvdEqBwInA: TCurvyEdit
@@ -6557,6 +6773,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 64
         Height = 16
+        Tag = 0
         Alignment = taCenter
       end
       object isEqGainInA: TAdvTrackBar
@@ -6579,6 +6796,7 @@ object fmMain: TfmMain
         ShowFocus = True
         TrackHint = False
         Transparent = True
+        Color = clNone
         Slider.BorderColor = clMedGray
       end
       object cvdEqGainInA: TCurvyEdit
@@ -6603,9 +6821,11 @@ object fmMain: TfmMain
         Top = 10
         Width = 96
         Height = 272
+        Tag = 0
         GroupStyle = gsCustom
         Transparent = True
         object lbLowCutFreqInA: TLabel
+          Tag = 0
           Left = 2
           Top = 12
           Caption = 'HPF'
@@ -6634,6 +6854,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object rzcLowCutSlopInA: TRzComboBox
@@ -6718,6 +6939,7 @@ object fmMain: TfmMain
           HideSelection = False
         end
         object lbLowCutSlopInA: TLabel
+          Tag = 0
           Left = 28
           Top = 36
           Caption = 'Slope'
@@ -6732,9 +6954,11 @@ object fmMain: TfmMain
         Top = 10
         Width = 96
         Height = 272
+        Tag = 0
         GroupStyle = gsCustom
         Transparent = True
         object lbHighCutFreqInA: TLabel
+          Tag = 0
           Left = 2
           Top = 12
           Caption = 'LPF'
@@ -6763,6 +6987,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object rzcHighCutSlopInA: TRzComboBox
@@ -6847,6 +7072,7 @@ object fmMain: TfmMain
           HideSelection = False
         end
         object lbHighCutSlopInA: TLabel
+          Tag = 0
           Left = 28
           Top = 36
           Caption = 'Slope'
@@ -6861,9 +7087,11 @@ object fmMain: TfmMain
         Top = 0
         Width = 96
         Height = 282
+        Tag = 0
         GroupStyle = gsCustom
         Transparent = True
         object lbGainInA: TLabel
+          Tag = 0
           Left = 2
           Top = 8
           Caption = 'Gain'
@@ -6873,6 +7101,7 @@ object fmMain: TfmMain
           Transparent = True
         end
         object lbGainNameInA: TLabel
+          Tag = 0
           Left = 40
           Top = 8
           Caption = 'InA'
@@ -6901,6 +7130,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdGainInA: TCurvyEdit
@@ -6975,11 +7205,13 @@ object fmMain: TfmMain
       Top = 0
       Width = 1112
       Height = 284
+      Tag = 1
       GroupStyle = gsCustom
       Transparent = True
       Visible = False
       GradientDirection = gdSquareBox
       object lbFftChannelInB: TLabel
+        Tag = 1
         Left = 8
         Top = 4
         Caption = 'InB'
@@ -7014,6 +7246,7 @@ object fmMain: TfmMain
         OnClick = rbShowPhaseInAClick
       end
       object lbFftParamInB: TLabel
+        Tag = 1
         Left = 164
         Top = 4
         Caption = 'Frequency  ( ← / → )      Q(＋/－)     Gain (  ↑ / ↓  )'
@@ -7027,6 +7260,7 @@ object fmMain: TfmMain
         Top = 2
         Width = 176
         Height = 20
+        Tag = 1
         GroupStyle = gsCustom
         Transparent = True
         Visible = True
@@ -7150,6 +7384,7 @@ object fmMain: TfmMain
       Top = 292
       Width = 1070
       Height = 282
+      Tag = 1
       GroupStyle = gsCustom
       Transparent = True
       Visible = False
@@ -7165,6 +7400,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 536
         Height = 18
+        Tag = 1
         Font.Height = -14
         Font.Name = 'Arial'
       end
@@ -7193,6 +7429,7 @@ object fmMain: TfmMain
         Top = 10
         Width = 34
         Height = 270
+        Tag = 1
         GroupStyle = gsCustom
         Transparent = True
         object rzbEq1InB: TRzBmpButton
@@ -7407,6 +7644,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 186
         Height = 16
+        Tag = 1
       end
       object lbEqFreqInB: TLabel
         Left = 580
@@ -7419,6 +7657,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 72
         Height = 16
+        Tag = 1
         Alignment = taCenter
       end
       object isEqFreqInB: TAdvTrackBar
@@ -7441,6 +7680,7 @@ object fmMain: TfmMain
         ShowFocus = True
         TrackHint = False
         Transparent = True
+        Color = clNone
         Slider.BorderColor = clMedGray
       end
       object cvdEqFreqInB: TCurvyEdit
@@ -7473,6 +7713,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 64
         Height = 16
+        Tag = 1
         Alignment = taCenter
       end
       object isEqBwInB: TAdvTrackBar
@@ -7495,6 +7736,7 @@ object fmMain: TfmMain
         ShowFocus = True
         TrackHint = False
         Transparent = True
+        Color = clNone
         Slider.BorderColor = clMedGray
       end
       object cvdEqBwInB: TCurvyEdit
@@ -7525,6 +7767,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 64
         Height = 16
+        Tag = 1
         Alignment = taCenter
       end
       object isEqGainInB: TAdvTrackBar
@@ -7547,6 +7790,7 @@ object fmMain: TfmMain
         ShowFocus = True
         TrackHint = False
         Transparent = True
+        Color = clNone
         Slider.BorderColor = clMedGray
       end
       object cvdEqGainInB: TCurvyEdit
@@ -7571,9 +7815,11 @@ object fmMain: TfmMain
         Top = 10
         Width = 96
         Height = 272
+        Tag = 1
         GroupStyle = gsCustom
         Transparent = True
         object lbLowCutFreqInB: TLabel
+          Tag = 1
           Left = 2
           Top = 12
           Caption = 'HPF'
@@ -7602,6 +7848,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object rzcLowCutSlopInB: TRzComboBox
@@ -7686,6 +7933,7 @@ object fmMain: TfmMain
           HideSelection = False
         end
         object lbLowCutSlopInB: TLabel
+          Tag = 1
           Left = 28
           Top = 36
           Caption = 'Slope'
@@ -7700,9 +7948,11 @@ object fmMain: TfmMain
         Top = 10
         Width = 96
         Height = 272
+        Tag = 1
         GroupStyle = gsCustom
         Transparent = True
         object lbHighCutFreqInB: TLabel
+          Tag = 1
           Left = 2
           Top = 12
           Caption = 'LPF'
@@ -7731,6 +7981,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object rzcHighCutSlopInB: TRzComboBox
@@ -7815,6 +8066,7 @@ object fmMain: TfmMain
           HideSelection = False
         end
         object lbHighCutSlopInB: TLabel
+          Tag = 1
           Left = 28
           Top = 36
           Caption = 'Slope'
@@ -7829,9 +8081,11 @@ object fmMain: TfmMain
         Top = 0
         Width = 96
         Height = 282
+        Tag = 1
         GroupStyle = gsCustom
         Transparent = True
         object lbGainInB: TLabel
+          Tag = 1
           Left = 2
           Top = 8
           Caption = 'Gain'
@@ -7841,6 +8095,7 @@ object fmMain: TfmMain
           Transparent = True
         end
         object lbGainNameInB: TLabel
+          Tag = 1
           Left = 40
           Top = 8
           Caption = 'InB'
@@ -7869,6 +8124,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdGainInB: TCurvyEdit
@@ -7943,11 +8199,13 @@ object fmMain: TfmMain
       Top = 0
       Width = 1112
       Height = 284
+      Tag = 2
       GroupStyle = gsCustom
       Transparent = True
       Visible = False
       GradientDirection = gdSquareBox
       object lbFftChannelOut1: TLabel
+        Tag = 2
         Left = 8
         Top = 4
         Caption = 'Out1'
@@ -7982,6 +8240,7 @@ object fmMain: TfmMain
         OnClick = rbShowPhaseInAClick
       end
       object lbFftParamOut1: TLabel
+        Tag = 2
         Left = 164
         Top = 4
         Caption = 'Frequency  ( ← / → )      Q(＋/－)     Gain (  ↑ / ↓  )'
@@ -7995,6 +8254,7 @@ object fmMain: TfmMain
         Top = 2
         Width = 260
         Height = 20
+        Tag = 2
         GroupStyle = gsCustom
         Transparent = True
         Visible = True
@@ -8164,6 +8424,7 @@ object fmMain: TfmMain
       Top = 292
       Width = 1070
       Height = 282
+      Tag = 2
       GroupStyle = gsCustom
       Transparent = True
       Visible = False
@@ -8179,6 +8440,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 536
         Height = 18
+        Tag = 2
         Font.Height = -14
         Font.Name = 'Arial'
       end
@@ -8207,6 +8469,7 @@ object fmMain: TfmMain
         Top = 10
         Width = 34
         Height = 270
+        Tag = 2
         GroupStyle = gsCustom
         Transparent = True
         object rzbEq1Out1: TRzBmpButton
@@ -8446,6 +8709,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 186
         Height = 16
+        Tag = 2
       end
       object lbEqFreqOut1: TLabel
         Left = 580
@@ -8458,6 +8722,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 72
         Height = 16
+        Tag = 2
         Alignment = taCenter
       end
       object isEqFreqOut1: TAdvTrackBar
@@ -8480,6 +8745,7 @@ object fmMain: TfmMain
         ShowFocus = True
         TrackHint = False
         Transparent = True
+        Color = clNone
         Slider.BorderColor = clMedGray
       end
       object cvdEqFreqOut1: TCurvyEdit
@@ -8512,6 +8778,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 64
         Height = 16
+        Tag = 2
         Alignment = taCenter
       end
       object isEqBwOut1: TAdvTrackBar
@@ -8534,6 +8801,7 @@ object fmMain: TfmMain
         ShowFocus = True
         TrackHint = False
         Transparent = True
+        Color = clNone
         Slider.BorderColor = clMedGray
       end
       object cvdEqBwOut1: TCurvyEdit
@@ -8564,6 +8832,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 64
         Height = 16
+        Tag = 2
         Alignment = taCenter
       end
       object isEqGainOut1: TAdvTrackBar
@@ -8586,6 +8855,7 @@ object fmMain: TfmMain
         ShowFocus = True
         TrackHint = False
         Transparent = True
+        Color = clNone
         Slider.BorderColor = clMedGray
       end
       object cvdEqGainOut1: TCurvyEdit
@@ -8610,9 +8880,11 @@ object fmMain: TfmMain
         Top = 10
         Width = 96
         Height = 272
+        Tag = 2
         GroupStyle = gsCustom
         Transparent = True
         object lbLowCutFreqOut1: TLabel
+          Tag = 2
           Left = 2
           Top = 12
           Caption = 'HPF'
@@ -8641,6 +8913,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object rzcLowCutSlopOut1: TRzComboBox
@@ -8725,6 +8998,7 @@ object fmMain: TfmMain
           HideSelection = False
         end
         object lbLowCutSlopOut1: TLabel
+          Tag = 2
           Left = 28
           Top = 36
           Caption = 'Slope'
@@ -8739,9 +9013,11 @@ object fmMain: TfmMain
         Top = 10
         Width = 96
         Height = 272
+        Tag = 2
         GroupStyle = gsCustom
         Transparent = True
         object lbHighCutFreqOut1: TLabel
+          Tag = 2
           Left = 2
           Top = 12
           Caption = 'LPF'
@@ -8770,6 +9046,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object rzcHighCutSlopOut1: TRzComboBox
@@ -8854,6 +9131,7 @@ object fmMain: TfmMain
           HideSelection = False
         end
         object lbHighCutSlopOut1: TLabel
+          Tag = 2
           Left = 28
           Top = 36
           Caption = 'Slope'
@@ -8868,9 +9146,11 @@ object fmMain: TfmMain
         Top = 0
         Width = 96
         Height = 282
+        Tag = 2
         GroupStyle = gsCustom
         Transparent = True
         object lbGainOut1: TLabel
+          Tag = 2
           Left = 2
           Top = 8
           Caption = 'Gain'
@@ -8880,6 +9160,7 @@ object fmMain: TfmMain
           Transparent = True
         end
         object lbGainNameOut1: TLabel
+          Tag = 2
           Left = 40
           Top = 8
           Caption = 'Out1'
@@ -8908,6 +9189,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdGainOut1: TCurvyEdit
@@ -8982,11 +9264,13 @@ object fmMain: TfmMain
       Top = 0
       Width = 1112
       Height = 284
+      Tag = 3
       GroupStyle = gsCustom
       Transparent = True
       Visible = False
       GradientDirection = gdSquareBox
       object lbFftChannelOut2: TLabel
+        Tag = 3
         Left = 8
         Top = 4
         Caption = 'Out2'
@@ -9021,6 +9305,7 @@ object fmMain: TfmMain
         OnClick = rbShowPhaseInAClick
       end
       object lbFftParamOut2: TLabel
+        Tag = 3
         Left = 164
         Top = 4
         Caption = 'Frequency  ( ← / → )      Q(＋/－)     Gain (  ↑ / ↓  )'
@@ -9034,6 +9319,7 @@ object fmMain: TfmMain
         Top = 2
         Width = 260
         Height = 20
+        Tag = 3
         GroupStyle = gsCustom
         Transparent = True
         Visible = True
@@ -9203,6 +9489,7 @@ object fmMain: TfmMain
       Top = 292
       Width = 1070
       Height = 282
+      Tag = 3
       GroupStyle = gsCustom
       Transparent = True
       Visible = False
@@ -9218,6 +9505,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 536
         Height = 18
+        Tag = 3
         Font.Height = -14
         Font.Name = 'Arial'
       end
@@ -9246,6 +9534,7 @@ object fmMain: TfmMain
         Top = 10
         Width = 34
         Height = 270
+        Tag = 3
         GroupStyle = gsCustom
         Transparent = True
         object rzbEq1Out2: TRzBmpButton
@@ -9485,6 +9774,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 186
         Height = 16
+        Tag = 3
       end
       object lbEqFreqOut2: TLabel
         Left = 580
@@ -9497,6 +9787,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 72
         Height = 16
+        Tag = 3
         Alignment = taCenter
       end
       object isEqFreqOut2: TAdvTrackBar
@@ -9519,6 +9810,7 @@ object fmMain: TfmMain
         ShowFocus = True
         TrackHint = False
         Transparent = True
+        Color = clNone
         Slider.BorderColor = clMedGray
       end
       object cvdEqFreqOut2: TCurvyEdit
@@ -9551,6 +9843,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 64
         Height = 16
+        Tag = 3
         Alignment = taCenter
       end
       object isEqBwOut2: TAdvTrackBar
@@ -9573,6 +9866,7 @@ object fmMain: TfmMain
         ShowFocus = True
         TrackHint = False
         Transparent = True
+        Color = clNone
         Slider.BorderColor = clMedGray
       end
       object cvdEqBwOut2: TCurvyEdit
@@ -9603,6 +9897,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 64
         Height = 16
+        Tag = 3
         Alignment = taCenter
       end
       object isEqGainOut2: TAdvTrackBar
@@ -9625,6 +9920,7 @@ object fmMain: TfmMain
         ShowFocus = True
         TrackHint = False
         Transparent = True
+        Color = clNone
         Slider.BorderColor = clMedGray
       end
       object cvdEqGainOut2: TCurvyEdit
@@ -9649,9 +9945,11 @@ object fmMain: TfmMain
         Top = 10
         Width = 96
         Height = 272
+        Tag = 3
         GroupStyle = gsCustom
         Transparent = True
         object lbLowCutFreqOut2: TLabel
+          Tag = 3
           Left = 2
           Top = 12
           Caption = 'HPF'
@@ -9680,6 +9978,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object rzcLowCutSlopOut2: TRzComboBox
@@ -9764,6 +10063,7 @@ object fmMain: TfmMain
           HideSelection = False
         end
         object lbLowCutSlopOut2: TLabel
+          Tag = 3
           Left = 28
           Top = 36
           Caption = 'Slope'
@@ -9778,9 +10078,11 @@ object fmMain: TfmMain
         Top = 10
         Width = 96
         Height = 272
+        Tag = 3
         GroupStyle = gsCustom
         Transparent = True
         object lbHighCutFreqOut2: TLabel
+          Tag = 3
           Left = 2
           Top = 12
           Caption = 'LPF'
@@ -9809,6 +10111,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object rzcHighCutSlopOut2: TRzComboBox
@@ -9893,6 +10196,7 @@ object fmMain: TfmMain
           HideSelection = False
         end
         object lbHighCutSlopOut2: TLabel
+          Tag = 3
           Left = 28
           Top = 36
           Caption = 'Slope'
@@ -9907,9 +10211,11 @@ object fmMain: TfmMain
         Top = 0
         Width = 96
         Height = 282
+        Tag = 3
         GroupStyle = gsCustom
         Transparent = True
         object lbGainOut2: TLabel
+          Tag = 3
           Left = 2
           Top = 8
           Caption = 'Gain'
@@ -9919,6 +10225,7 @@ object fmMain: TfmMain
           Transparent = True
         end
         object lbGainNameOut2: TLabel
+          Tag = 3
           Left = 40
           Top = 8
           Caption = 'Out2'
@@ -9947,6 +10254,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdGainOut2: TCurvyEdit
@@ -10021,11 +10329,13 @@ object fmMain: TfmMain
       Top = 0
       Width = 1112
       Height = 284
+      Tag = 4
       GroupStyle = gsCustom
       Transparent = True
       Visible = False
       GradientDirection = gdSquareBox
       object lbFftChannelOut3: TLabel
+        Tag = 4
         Left = 8
         Top = 4
         Caption = 'Out3'
@@ -10060,6 +10370,7 @@ object fmMain: TfmMain
         OnClick = rbShowPhaseInAClick
       end
       object lbFftParamOut3: TLabel
+        Tag = 4
         Left = 164
         Top = 4
         Caption = 'Frequency  ( ← / → )      Q(＋/－)     Gain (  ↑ / ↓  )'
@@ -10073,6 +10384,7 @@ object fmMain: TfmMain
         Top = 2
         Width = 260
         Height = 20
+        Tag = 4
         GroupStyle = gsCustom
         Transparent = True
         Visible = True
@@ -10242,6 +10554,7 @@ object fmMain: TfmMain
       Top = 292
       Width = 1070
       Height = 282
+      Tag = 4
       GroupStyle = gsCustom
       Transparent = True
       Visible = False
@@ -10257,6 +10570,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 536
         Height = 18
+        Tag = 4
         Font.Height = -14
         Font.Name = 'Arial'
       end
@@ -10285,6 +10599,7 @@ object fmMain: TfmMain
         Top = 10
         Width = 34
         Height = 270
+        Tag = 4
         GroupStyle = gsCustom
         Transparent = True
         object rzbEq1Out3: TRzBmpButton
@@ -10524,6 +10839,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 186
         Height = 16
+        Tag = 4
       end
       object lbEqFreqOut3: TLabel
         Left = 580
@@ -10536,6 +10852,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 72
         Height = 16
+        Tag = 4
         Alignment = taCenter
       end
       object isEqFreqOut3: TAdvTrackBar
@@ -10558,6 +10875,7 @@ object fmMain: TfmMain
         ShowFocus = True
         TrackHint = False
         Transparent = True
+        Color = clNone
         Slider.BorderColor = clMedGray
       end
       object cvdEqFreqOut3: TCurvyEdit
@@ -10590,6 +10908,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 64
         Height = 16
+        Tag = 4
         Alignment = taCenter
       end
       object isEqBwOut3: TAdvTrackBar
@@ -10612,6 +10931,7 @@ object fmMain: TfmMain
         ShowFocus = True
         TrackHint = False
         Transparent = True
+        Color = clNone
         Slider.BorderColor = clMedGray
       end
       object cvdEqBwOut3: TCurvyEdit
@@ -10642,6 +10962,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 64
         Height = 16
+        Tag = 4
         Alignment = taCenter
       end
       object isEqGainOut3: TAdvTrackBar
@@ -10664,6 +10985,7 @@ object fmMain: TfmMain
         ShowFocus = True
         TrackHint = False
         Transparent = True
+        Color = clNone
         Slider.BorderColor = clMedGray
       end
       object cvdEqGainOut3: TCurvyEdit
@@ -10688,9 +11010,11 @@ object fmMain: TfmMain
         Top = 10
         Width = 96
         Height = 272
+        Tag = 4
         GroupStyle = gsCustom
         Transparent = True
         object lbLowCutFreqOut3: TLabel
+          Tag = 4
           Left = 2
           Top = 12
           Caption = 'HPF'
@@ -10719,6 +11043,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object rzcLowCutSlopOut3: TRzComboBox
@@ -10803,6 +11128,7 @@ object fmMain: TfmMain
           HideSelection = False
         end
         object lbLowCutSlopOut3: TLabel
+          Tag = 4
           Left = 28
           Top = 36
           Caption = 'Slope'
@@ -10817,9 +11143,11 @@ object fmMain: TfmMain
         Top = 10
         Width = 96
         Height = 272
+        Tag = 4
         GroupStyle = gsCustom
         Transparent = True
         object lbHighCutFreqOut3: TLabel
+          Tag = 4
           Left = 2
           Top = 12
           Caption = 'LPF'
@@ -10848,6 +11176,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object rzcHighCutSlopOut3: TRzComboBox
@@ -10932,6 +11261,7 @@ object fmMain: TfmMain
           HideSelection = False
         end
         object lbHighCutSlopOut3: TLabel
+          Tag = 4
           Left = 28
           Top = 36
           Caption = 'Slope'
@@ -10946,9 +11276,11 @@ object fmMain: TfmMain
         Top = 0
         Width = 96
         Height = 282
+        Tag = 4
         GroupStyle = gsCustom
         Transparent = True
         object lbGainOut3: TLabel
+          Tag = 4
           Left = 2
           Top = 8
           Caption = 'Gain'
@@ -10958,6 +11290,7 @@ object fmMain: TfmMain
           Transparent = True
         end
         object lbGainNameOut3: TLabel
+          Tag = 4
           Left = 40
           Top = 8
           Caption = 'Out3'
@@ -10986,6 +11319,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdGainOut3: TCurvyEdit
@@ -11060,11 +11394,13 @@ object fmMain: TfmMain
       Top = 0
       Width = 1112
       Height = 284
+      Tag = 5
       GroupStyle = gsCustom
       Transparent = True
       Visible = False
       GradientDirection = gdSquareBox
       object lbFftChannelOut4: TLabel
+        Tag = 5
         Left = 8
         Top = 4
         Caption = 'Out4'
@@ -11099,6 +11435,7 @@ object fmMain: TfmMain
         OnClick = rbShowPhaseInAClick
       end
       object lbFftParamOut4: TLabel
+        Tag = 5
         Left = 164
         Top = 4
         Caption = 'Frequency  ( ← / → )      Q(＋/－)     Gain (  ↑ / ↓  )'
@@ -11112,6 +11449,7 @@ object fmMain: TfmMain
         Top = 2
         Width = 260
         Height = 20
+        Tag = 5
         GroupStyle = gsCustom
         Transparent = True
         Visible = True
@@ -11281,6 +11619,7 @@ object fmMain: TfmMain
       Top = 292
       Width = 1070
       Height = 282
+      Tag = 5
       GroupStyle = gsCustom
       Transparent = True
       Visible = False
@@ -11296,6 +11635,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 536
         Height = 18
+        Tag = 5
         Font.Height = -14
         Font.Name = 'Arial'
       end
@@ -11324,6 +11664,7 @@ object fmMain: TfmMain
         Top = 10
         Width = 34
         Height = 270
+        Tag = 5
         GroupStyle = gsCustom
         Transparent = True
         object rzbEq1Out4: TRzBmpButton
@@ -11563,6 +11904,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 186
         Height = 16
+        Tag = 5
       end
       object lbEqFreqOut4: TLabel
         Left = 580
@@ -11575,6 +11917,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 72
         Height = 16
+        Tag = 5
         Alignment = taCenter
       end
       object isEqFreqOut4: TAdvTrackBar
@@ -11597,6 +11940,7 @@ object fmMain: TfmMain
         ShowFocus = True
         TrackHint = False
         Transparent = True
+        Color = clNone
         Slider.BorderColor = clMedGray
       end
       object cvdEqFreqOut4: TCurvyEdit
@@ -11629,6 +11973,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 64
         Height = 16
+        Tag = 5
         Alignment = taCenter
       end
       object isEqBwOut4: TAdvTrackBar
@@ -11651,6 +11996,7 @@ object fmMain: TfmMain
         ShowFocus = True
         TrackHint = False
         Transparent = True
+        Color = clNone
         Slider.BorderColor = clMedGray
       end
       object cvdEqBwOut4: TCurvyEdit
@@ -11681,6 +12027,7 @@ object fmMain: TfmMain
         AutoSize = False
         Width = 64
         Height = 16
+        Tag = 5
         Alignment = taCenter
       end
       object isEqGainOut4: TAdvTrackBar
@@ -11703,6 +12050,7 @@ object fmMain: TfmMain
         ShowFocus = True
         TrackHint = False
         Transparent = True
+        Color = clNone
         Slider.BorderColor = clMedGray
       end
       object cvdEqGainOut4: TCurvyEdit
@@ -11727,9 +12075,11 @@ object fmMain: TfmMain
         Top = 10
         Width = 96
         Height = 272
+        Tag = 5
         GroupStyle = gsCustom
         Transparent = True
         object lbLowCutFreqOut4: TLabel
+          Tag = 5
           Left = 2
           Top = 12
           Caption = 'HPF'
@@ -11758,6 +12108,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object rzcLowCutSlopOut4: TRzComboBox
@@ -11842,6 +12193,7 @@ object fmMain: TfmMain
           HideSelection = False
         end
         object lbLowCutSlopOut4: TLabel
+          Tag = 5
           Left = 28
           Top = 36
           Caption = 'Slope'
@@ -11856,9 +12208,11 @@ object fmMain: TfmMain
         Top = 10
         Width = 96
         Height = 272
+        Tag = 5
         GroupStyle = gsCustom
         Transparent = True
         object lbHighCutFreqOut4: TLabel
+          Tag = 5
           Left = 2
           Top = 12
           Caption = 'LPF'
@@ -11887,6 +12241,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object rzcHighCutSlopOut4: TRzComboBox
@@ -11971,6 +12326,7 @@ object fmMain: TfmMain
           HideSelection = False
         end
         object lbHighCutSlopOut4: TLabel
+          Tag = 5
           Left = 28
           Top = 36
           Caption = 'Slope'
@@ -11985,9 +12341,11 @@ object fmMain: TfmMain
         Top = 0
         Width = 96
         Height = 282
+        Tag = 5
         GroupStyle = gsCustom
         Transparent = True
         object lbGainOut4: TLabel
+          Tag = 5
           Left = 2
           Top = 8
           Caption = 'Gain'
@@ -11997,6 +12355,7 @@ object fmMain: TfmMain
           Transparent = True
         end
         object lbGainNameOut4: TLabel
+          Tag = 5
           Left = 40
           Top = 8
           Caption = 'Out4'
@@ -12025,6 +12384,7 @@ object fmMain: TfmMain
           ShowFocus = True
           TrackHint = False
           Transparent = True
+          Color = clNone
           Slider.BorderColor = clMedGray
         end
         object cvdGainOut4: TCurvyEdit

@@ -72,6 +72,16 @@ void TfmPresetList::ShowRows()
     // Column widths are no published property of the grid.
     vledPresetName->SetColWidths(0, 69);
     vledPresetName->SetColWidths(1, 126);
+    // The form holds the initial rows: each row's name is the list's name of that preset. A row
+    // the form lacks, or one laid out otherwise, keeps the default name.
+    const TStrings *initial = vledPresetName->Strings();
+    for (int row = 0; row < std::min(RowCount(), initial->Count()); ++row) {
+        const QString text = initial->Get(row);
+        const QString head = QStringLiteral("     ") + RowKey(row) + QStringLiteral("=  ");
+        if (text.startsWith(head))
+            names_[static_cast<std::size_t>(row)] =
+                FitToBytes(RowSafe(os::UnicodeToAnsi(text.mid(head.size()).toStdU16String())), PresetNameBytes);
+    }
     QStringList rows;
     for (int row = 0; row < RowCount(); ++row)
         rows << RowText(row);

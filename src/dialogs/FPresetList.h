@@ -49,8 +49,8 @@ protected:
     // `rows` rows, of which the first `factoryRows` are the factory preset; `titleKey` names the
     // caption; `storeMode` is the mode the name dialog opens in (1 store, 0 recall).
     TfmPresetList(TComponent *AOwner, int rows, int factoryRows, const char *titleKey, std::uint8_t storeMode);
-    // Sets the column widths and shows every row; the derived constructor calls it after reading
-    // its form.
+    // Sets the column widths, takes each preset's name from the row the form holds for it and
+    // shows every row in the row layout; the derived constructor calls it after reading its form.
     void ShowRows();
 
 private:

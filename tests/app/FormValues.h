@@ -12,7 +12,7 @@
 //            "56..70"                     an integer within the bounds
 //            "5|6"                        any of the alternatives
 //            "(written)"                  the definition writes the path (or a path below it)
-//            "BW -6;BL -6;..."            with `list`: the lines of a string list
+//            "BW -6;BL -6;..."            with `list`: the lines of a string list, blanks kept
 //   count    All: every matched object holds it; n: exactly n of them do (with an empty path,
 //            exactly n objects match)
 //   departure  a value the windows knowingly do not hold, and why: the row must still fail, so that
@@ -185,7 +185,15 @@ inline bool Holds(TObject *instance, const QString &path, const QString &expecte
     }
     if (list) {
         auto *strings = dynamic_cast<TStrings *>(prop->GetObject(*target));
-        actual = strings ? strings->Text().trimmed().replace(u'\n', u';').remove(u'\r') : QStringLiteral("(no list)");
+        if (!strings) {
+            actual = QStringLiteral("(no list)");
+            return false;
+        }
+        // Lines keep their blanks: a row of a list may begin or end with some.
+        actual = strings->Text().remove(u'\r');
+        while (actual.endsWith(u'\n'))
+            actual.chop(1);
+        actual.replace(u'\n', u';');
         return actual == expected;
     }
     actual = GetPropValueText(instance, path);

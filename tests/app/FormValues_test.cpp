@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
 namespace {
 
 using formvalues::All;
@@ -339,9 +343,15 @@ const std::vector<StatedValue> MainFaders = {
     {"TfmMain", Faders, "TrackHint", "False"},
     {"TfmMain", Faders, "OnMouseDown", "isCompThresholdOut1MouseDown", 16},
     {"TfmMain", Faders, "Transparent", "True"},
+    // Not drawn: the stream default is clWindow, so the definition writes clNone.
     {"TfmMain", Faders, "Color", "clNone"},
+    {"TfmMain", Faders, "Color", "(written)"},
     {"TfmMain", Faders, "ColorTo", "clNone"},
+    {"TfmMain", Faders, "ColorDisabled", "clNone"},
+    {"TfmMain", Faders, "ColorDisabledTo", "clNone"},
     {"TfmMain", Faders, "BorderColor", "clNone"},
+    {"TfmMain", Faders, "BorderColorDisabled", "clNone"},
+    {"TfmMain", Faders, "OnChange", "(written)"},
     {"TfmMain", Faders, "Slider.Color", "clWhite"},
     {"TfmMain", Faders, "Slider.ColorTo", "clBlack"},
     {"TfmMain", Faders, "Slider.Direction", "gdHorizontal"},
@@ -516,7 +526,9 @@ const std::vector<StatedValue> MainGroups = {
     {"TfmMain,TfmLinkSel", "TRzPanel:*", "", "", 6},
     {"TfmMain,TfmLinkSel", "TRzPanel:*", "BorderOuter", "fsNone"},
     {"TfmMain,TfmLinkSel", "TRzPanel:*", "Ctl3D", "False"},
-    {"TfmMain,TfmLinkSel", "TRzPanel:*", "Transparent", "True"},
+    {"TfmMain,TfmLinkSel", "TRzPanel:*", "Transparent", "True", All, false,
+     "the six panels are the Matrix page's overview rows, black panels: transparent, they would show "
+     "the page's picture instead of black"},
     {"TfmMain", "TRzShapeButton:*", "", "", 6},
     {"TfmMain", "TRzShapeButton:*", "Enabled", "False"},
     {"TfmMain", "TRzShapeButton:*", "BevelWidth", "0"},
@@ -609,6 +621,18 @@ const std::vector<StatedValue> MainPageControls = {
     {"TfmMain", "lbMatrixChName*", "Font.Color", "clBlack"},
     {"TfmMain", "lbMatrixName*|lbMatrixGain*|lbMatrixMute*|lbMatrixPeq*|lbMatrixPhase*|lbMatrixDelay*",
      "Font.Name", "Times New Roman"},
+    // The overview rows: black panels with white Times New Roman text, the function labels white
+    // on their shapes.
+    {"TfmMain", "TRzPanel:plMatrix*", "", "", 6},
+    {"TfmMain", "plMatrix*", "Color", "clBlack"},
+    {"TfmMain", "plMatrix*", "ParentFont", "False"},
+    {"TfmMain", "plMatrix*", "Font.Color", "clWhite"},
+    {"TfmMain", "plMatrix*", "Font.Name", "Times New Roman"},
+    {"TfmMain",
+     "lbMatrixName*|lbMatrixGain*|lbMatrixMute*|lbMatrixPeq*|lbMatrixPhase*|lbMatrixDelay*|lbMatrixHpLp*|"
+     "lbMatrixXover*|lbMatrixComp*",
+     "Font.Color", "clWhite"},
+    {"TfmMain", "lbMatrixHpLp*|lbMatrixXover*|lbMatrixComp*", "Font.Name", "Times New Roman"},
     {"TfmMain", "lbMatrixHpLpIn?", "Caption", "HP/LP"},
     {"TfmMain", "lbMatrixXoverOut?", "Caption", "XOVER"},
     {"TfmMain", "lbMatrixCompOut?", "Caption", "COMP"},
@@ -636,7 +660,42 @@ const std::vector<StatedValue> MainPageControls = {
     {"TfmMain", "English", "Checked", "True"},
 };
 
+// The families the channel handlers look up by name, and the Matrix page's overview, carry their
+// channel in Tag: the page areas and their captions as much as the sliders.
+const std::vector<StatedValue> MainChannelTags = {
+    {"TfmMain", "rzgFftInA|rzgParamInA|lbFftChannelInA|lbGainNameInA|plMatrixInA|spMatrix*InA", "Tag", "0"},
+    {"TfmMain", "rzgFftInB|rzgParamInB|lbFftChannelInB|lbGainNameInB|plMatrixInB|spMatrix*InB", "Tag", "1"},
+    {"TfmMain", "rzgFftOut1|rzgParamOut1|lbFftChannelOut1|lbGainNameOut1|plMatrixOut1|spMatrix*Out1", "Tag", "2"},
+    {"TfmMain", "rzgFftOut2|rzgParamOut2|lbFftChannelOut2|lbGainNameOut2|plMatrixOut2|spMatrix*Out2", "Tag", "3"},
+    {"TfmMain", "rzgFftOut3|rzgParamOut3|lbFftChannelOut3|lbGainNameOut3|plMatrixOut3|spMatrix*Out3", "Tag", "4"},
+    {"TfmMain", "rzgFftOut4|rzgParamOut4|lbFftChannelOut4|lbGainNameOut4|plMatrixOut4|spMatrix*Out4", "Tag", "5"},
+    {"TfmMain", "rzgFftGain|rzgFftComp|rzgFftDelay|rzgFftMatrix|rzgParamGain|rzgParamComp|rzgParamDelay|rzgParamMatrix",
+     "Tag", "0"},
+};
+
+// Families whose Tag is not their channel: page buttons carry their page, routing buttons their input,
+// band buttons their band, limiter lamps 3 and the curve overlay toggles the channel they show.
+const char *const OwnTagFamilies[] = {"rzbMenu*", "rzb?Matrix*", "rzbEq*", "pbLimit*", "vrbShow*"};
+
 // ---- Dialogs -------------------------------------------------------------------------------------------------
+
+// The preset lists' initial rows: 5 blanks, the key, "=", 2 blanks and the 14-byte name, for
+// U01..U31 after `factoryRows` rows of the factory preset.
+std::string DefaultPresetRows(int factoryRows)
+{
+    std::string rows;
+    for (int row = 0; row < factoryRows + 31; ++row) {
+        const bool factory = row < factoryRows;
+        char line[32];
+        std::snprintf(line, sizeof line, "     %c%02d=  Default Preset", factory ? 'F' : 'U',
+                      factory ? row : row - factoryRows + 1);
+        rows += (rows.empty() ? "" : ";") + std::string(line);
+    }
+    return rows;
+}
+
+const std::string StoreRows = DefaultPresetRows(0);
+const std::string RecallRows = DefaultPresetRows(1);
 
 const std::vector<StatedValue> DialogValues = {
     // The passive windows.
@@ -831,6 +890,8 @@ const std::vector<StatedValue> DialogValues = {
     {"TfmRecallPreset", "", "ClientHeight", "316"},
     {"TfmRecallPreset", "", "BorderStyle", "bsDialog"},
     {"TfmRecallPreset", "", "BorderIcons", "[]"},
+    {"TfmStorePreset", "vledPresetName", "Strings", StoreRows.c_str(), All, true},
+    {"TfmRecallPreset", "vledPresetName", "Strings", RecallRows.c_str(), All, true},
     {"TfmStoreName", "", "ClientWidth", "240"},
     {"TfmStoreName", "", "ClientHeight", "148"},
     {"TfmStoreName", "", "BorderStyle", "bsDialog"},
@@ -914,6 +975,30 @@ TEST(FormValues, TheTransferPlotAndTheSplashScreensHoldTheirStatedSettings)
 TEST(FormValues, ThePageLabelsPicturesTimersAndMenuHoldTheirStatedSettings)
 {
     formvalues::Check(Definitions(), MainPageControls);
+}
+
+TEST(FormValues, EveryPerChannelControlOfTheMainWindowCarriesItsChannelInTag)
+{
+    formvalues::Check(Definitions(), MainChannelTags);
+    const char *const suffixes[] = {"InA", "InB", "Out1", "Out2", "Out3", "Out4"};
+    std::vector<QRegularExpression> own;
+    for (const char *family : OwnTagFamilies)
+        own.emplace_back(QRegularExpression::wildcardToRegularExpression(QLatin1String(family)),
+                         QRegularExpression::CaseInsensitiveOption);
+    int checked = 0;
+    for (int channel = 0; channel < 6; ++channel)
+        for (const formvalues::Found &found :
+             Definitions().Match("TfmMain", QStringLiteral("*") + QLatin1String(suffixes[channel]))) {
+            const QString &name = found.object->Name;
+            if (std::any_of(own.begin(), own.end(),
+                            [&](const QRegularExpression &e) { return e.match(name).hasMatch(); }))
+                continue;
+            QString actual;
+            EXPECT_TRUE(formvalues::Holds(Definitions().Loaded(found), "Tag", QString::number(channel), false, actual))
+                << name.toStdString() << " carries Tag " << actual.toStdString();
+            ++checked;
+        }
+    EXPECT_GT(checked, 300);
 }
 
 TEST(FormValues, EveryDialogHoldsItsStatedSizeBorderAndControls)

@@ -1,8 +1,11 @@
 // The running editor holds what its forms cannot: the response plots, connected to the simulated
 // processor, draw their grid, frequency labels and markers where the curve model puts each frequency
 // and their curves to the right edge; the values code sets at start (layout rules, column widths,
-// the transfer plot's traces) are there; the splash shows while the main form is read and is gone
-// when the main window first shows.
+// the transfer plot's traces) are there; the Matrix page's overview rows stand on black with
+// every text readable, at the minimum size and a larger one (matrix_overview_<size>.png in the
+// working folder, for a person to look at); the preset lists show the rows their forms hold
+// (preset_list_<form>.png); the splash shows while the main form is read and is gone when the main
+// window first shows.
 
 #include "EditorUser.h"
 
@@ -10,6 +13,7 @@
 #include "curves/MyPEQAllpass.h"
 #include "curves/Plot.h"
 #include "device/GlobalConstants.h"
+#include "dialogs/FPresetList.h"
 #include "dialogs/FRecallPreset.h"
 #include "dialogs/FStorePreset.h"
 #include "platform/ui/Bitmap.h"
@@ -17,10 +21,12 @@
 #include "platform/ui/ControlsRender.h"
 #include "platform/ui/ControlsWinControl.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ValueListEditor.h"
 #include "plotlib/channels/iXYPlotChannel.h"
 #include "plotlib/plot/iXYPlot.h"
 #include "widgets/graphics/AdvSmoothSplashScreen.h"
+#include "widgets/graphics/AdvTrackBar.h"
 #include "widgets/graphics/CurvyEdit.h"
 #include "widgets/graphics/SplashScreenWindow.h"
 #include "widgets/skinned/RzBmpBtn.h"
@@ -30,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -229,6 +236,14 @@ TEST(WindowValues, TheRunningWindowsHoldTheValuesCodeSets)
             for (const char *line : {"lbDelayLineInA", "lbDelayLineInB", "lbDelayLineOut1", "lbDelayLineOut4"})
                 EXPECT_EQ(Named<TControl>(QLatin1String(line)).Width(), 475) << line;
             EXPECT_EQ(Named<TControl>("lbDelayLineOut2").Left(), 46);
+            // Every fader of the main window leaves its ground undrawn (clNone).
+            int faders = 0;
+            for (int i = 0; i < fmMain->ComponentCount(); ++i)
+                if (auto *fader = dynamic_cast<TAdvTrackBar *>(fmMain->Components(i))) {
+                    EXPECT_EQ(fader->Color(), clNone) << fader->Name().toStdString();
+                    ++faders;
+                }
+            EXPECT_EQ(faders, 64);
             // The preset lists' columns, 69 and 126 pixels.
             for (TValueListEditor *list : {fmStorePreset->vledPresetName, fmRecallPreset->vledPresetName}) {
                 EXPECT_EQ(list->ColWidths(0), 69);
@@ -258,6 +273,222 @@ TEST(WindowValues, TheRunningWindowsHoldTheValuesCodeSets)
                 auto &box = Named<TCurvyEdit>(QLatin1String(name));
                 for (const char *text : {"20.16KHz", " 630.0Hz"})
                     EXPECT_LE(TextWidth(box.Edit()->Font(), text), box.Edit()->ClientWidth()) << name << " " << text;
+            }
+        });
+    run.Close();
+    EXPECT_EQ(run.Start(), 0);
+}
+
+// ---- Matrix page ------------------------------------------------------------------------------------------------
+
+// Where a control lies in the image of one of its ancestors.
+TRect RectIn(const TControl &control, const TControl &ancestor)
+{
+    int x = 0, y = 0;
+    for (const TControl *c = &control; c && c != &ancestor; c = c->Parent()) {
+        x += c->Left();
+        y += c->Top();
+    }
+    return TRect(x, y, x + control.Width(), y + control.Height());
+}
+
+// The contrast ratio of two colours by their relative luminance (1 to 21).
+double Contrast(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb c) {
+        const auto linear = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+const char *const Suffixes[] = {"InA", "InB", "Out1", "Out2", "Out3", "Out4"};
+
+// One block of an overview row by the layout rules, for extra width w: its controls, left and width.
+struct RowBlock {
+    QString control;
+    int left;
+    int width;
+};
+
+std::vector<RowBlock> RowBlocks(int c, int w)
+{
+    const QString s = QLatin1String(Suffixes[c]);
+    std::vector<RowBlock> blocks;
+    const auto block = [&](const char *kind, int left, int width) {
+        blocks.push_back({"lbMatrix" + QLatin1String(kind) + s, left, width});
+        blocks.push_back({"spMatrix" + QLatin1String(kind) + s, left, width});
+    };
+    if (c < 2) {
+        const struct {
+            const char *kind;
+            int base;
+        } steps[] = {{"Gain", 77}, {"Mute", 134}, {"HpLp", 191}, {"Peq", 248}, {"Phase", 305}, {"Delay", 362}};
+        for (int k = 2; k <= 7; ++k)
+            block(steps[k - 2].kind, w / 3 * k / 8 + steps[k - 2].base, w / 21 + 50);
+        blocks.push_back({"lbMatrixChName" + s, w / 24, w / 21 + 70});
+        blocks.push_back({"lbMatrixName" + s, w / 24, w / 21 + 70});
+        blocks.push_back({"spMatrixName" + s, w / 24, w / 21 + 58});
+    } else {
+        const struct {
+            const char *kind;
+            int base;
+        } steps[] = {{"Xover", 2},   {"Peq", 61},    {"Gain", 121}, {"Comp", 180},
+                     {"Phase", 240}, {"Delay", 298}, {"Mute", 359}};
+        for (int k = 0; k <= 6; ++k)
+            block(steps[k].kind, w / 3 * k / 9 + steps[k].base, w / 3 / 8 + 50);
+        blocks.push_back({"lbMatrixName" + s, w / 3 * 7 / 9 + 418, w / 3 / 8 + 80});
+        blocks.push_back({"lbMatrixChName" + s, w / 3 * 7 / 9 + 419, w / 3 / 8 + 80});
+        blocks.push_back({"spMatrixName" + s, w / 3 * 7 / 9 + 416, w / 3 / 8 + 58});
+    }
+    return blocks;
+}
+
+// The overview rows at the window's size: where the layout rules put each row and its blocks; the
+// row's own ground black wherever no block covers it; every text of the row standing out from what
+// lies behind it.
+void ExpectOverviewRows(const std::string &when)
+{
+    const int w = fmMain->Width() - 1118, h = fmMain->Height() - 720;
+    auto &page = Named<TWinControl>("rzgFftMatrix");
+    const QImage image = RenderControlImage(&page).convertToFormat(QImage::Format_RGB32);
+    image.save(QStringLiteral("matrix_overview_%1.png").arg(QString::fromStdString(when)));
+    for (int c = 0; c < 6; ++c) {
+        const std::string row = when + " plMatrix" + Suffixes[c];
+        auto &panel = Named<TWinControl>(QStringLiteral("plMatrix") + QLatin1String(Suffixes[c]));
+        EXPECT_EQ(panel.Top(), c < 2 ? h / 4 * (c + 1) + 110 * c + 70 : h / 5 * (c - 1) + 57 * c - 74) << row;
+        EXPECT_EQ(panel.Left(), c < 2 ? 48 : 2 * w / 3 + 561) << row;
+        EXPECT_EQ(panel.Width(), c < 2 ? w / 3 + 415 : w / 3 + 510) << row;
+        for (const RowBlock &block : RowBlocks(c, w)) {
+            auto &control = Named<TControl>(block.control);
+            EXPECT_EQ(control.Left(), block.left) << when << " " << block.control.toStdString();
+            EXPECT_EQ(control.Width(), block.width) << when << " " << block.control.toStdString();
+        }
+        const TRect area = RectIn(panel, page);
+        std::vector<TRect> covered;
+        for (int i = 0; i < panel.ControlCount(); ++i)
+            covered.push_back(RectIn(*panel.Controls(i), page));
+        int ground = 0, notBlack = 0;
+        for (int y = area.Top; y < area.Bottom; ++y)
+            for (int x = area.Left; x < area.Right; ++x) {
+                if (std::any_of(covered.begin(), covered.end(), [&](const TRect &r) {
+                        return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
+                    }))
+                    continue;
+                ++ground;
+                notBlack += image.pixel(x, y) != qRgb(0, 0, 0);
+            }
+        EXPECT_GT(ground, 0) << row;
+        EXPECT_EQ(notBlack, 0) << row << ": " << notBlack << " of " << ground << " ground pixels are not black";
+        for (int i = 0; i < panel.ControlCount(); ++i) {
+            auto *label = dynamic_cast<TLabel *>(panel.Controls(i));
+            if (!label)
+                continue;
+            const TRect r = RectIn(*label, page);
+            const QRgb ink = Rgb(label->Font()->Color());
+            std::map<QRgb, int> behind;
+            int inked = 0;
+            for (int y = r.Top; y < r.Bottom; ++y)
+                for (int x = r.Left; x < r.Right; ++x) {
+                    const QRgb p = image.pixel(x, y);
+                    if (p == ink)
+                        ++inked;
+                    else
+                        ++behind[p];
+                }
+            const auto ground = std::max_element(behind.begin(), behind.end(),
+                                                 [](const auto &a, const auto &b) { return a.second < b.second; });
+            const std::string name = when + " " + label->Name().toStdString();
+            EXPECT_GE(inked, 10) << name << ": no text drawn in its colour";
+            ASSERT_NE(ground, behind.end()) << name;
+            EXPECT_GE(Contrast(ink, ground->first), 4.5)
+                << name << ": text " << std::hex << ink << " on " << ground->first;
+        }
+    }
+}
+
+TEST(WindowValues, TheMatrixOverviewRowsStandOnBlackWithEveryTextReadableAtAnySize)
+{
+    EditorRun run;
+    run.Step(
+        "shown", [] { return fmMain && fmMain->Visible(); },
+        [] {
+            Click(Named<TRzBmpButton>("rzbMenuMatrix"));
+            ExpectOverviewRows("1118x720");
+            fmMain->SetBounds(fmMain->Left(), fmMain->Top(), 1400, 900);
+            ExpectOverviewRows("1400x900");
+        });
+    run.Close();
+    EXPECT_EQ(run.Start(), 0);
+}
+
+// ---- Preset lists -----------------------------------------------------------------------------------------------
+
+// The rows a list starts with: U01..U31 after `factoryRows` rows of the factory preset F00.
+QStringList DefaultPresetRows(int factoryRows)
+{
+    QStringList rows;
+    for (int row = 0; row < factoryRows + 31; ++row)
+        rows << (row < factoryRows
+                     ? QStringLiteral("     F%1=  Default Preset").arg(row, 2, 10, QLatin1Char('0'))
+                     : QStringLiteral("     U%1=  Default Preset").arg(row - factoryRows + 1, 2, 10, QLatin1Char('0')));
+    return rows;
+}
+
+// The lists show the rows their forms hold, the part before "=" in the key column; a row setter
+// changes the name bytes of its row and nothing else.
+TEST(WindowValues, ThePresetListsShowTheRowsOfTheirFormsAndTheRowSettersKeepThem)
+{
+    struct Case {
+        const char *form;
+        const char *button;
+        TfmPresetList *(*list)();
+        int factoryRows;
+    };
+    const Case cases[] = {
+        {.form = "fmStorePreset",
+         .button = "bStore",
+         .list = []() -> TfmPresetList * { return fmStorePreset; },
+         .factoryRows = 0},
+        {.form = "fmRecallPreset",
+         .button = "bRecall",
+         .list = []() -> TfmPresetList * { return fmRecallPreset; },
+         .factoryRows = 1},
+    };
+    EditorRun run;
+    run.Step(
+        "shown", [] { return fmMain && fmMain->Visible(); },
+        [&] {
+            for (const Case &c : cases) {
+                const QStringList rows = DefaultPresetRows(c.factoryRows);
+                TestScript::ExpectModal(c.form, [&](TCustomForm &) {
+                    TfmPresetList &list = *c.list();
+                    TValueListEditor &grid = *list.vledPresetName;
+                    EXPECT_EQ(grid.Strings()->Text(), rows.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))
+                        << c.form;
+                    ASSERT_EQ(grid.RowCount(), rows.size() + 1) << c.form;
+                    for (int r = 0; r < rows.size(); ++r) {
+                        EXPECT_EQ(grid.Cells(0, r + 1), rows[r].section(u'=', 0, 0)) << c.form << " row " << r;
+                        EXPECT_EQ(grid.Cells(1, r + 1), QStringLiteral("  Default Preset")) << c.form << " row " << r;
+                    }
+                    const QImage shown = RenderControlImage(&grid);
+                    EXPECT_FALSE(shown.isNull()) << c.form;
+                    shown.save(QStringLiteral("preset_list_%1.png").arg(QLatin1String(c.form)));
+                    // The fifth row takes a name; the text keeps 27 bytes a row, the others as they were.
+                    list.SetRowName(4, "Main          ");
+                    QStringList named = rows;
+                    named[4] = named[4].left(11) + QStringLiteral("Main          ");
+                    EXPECT_EQ(grid.Strings()->Text(), named.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))
+                        << c.form;
+                    list.SetRowName(4, "Default Preset");
+                    list.bnCancel->Click();
+                });
+                Click(Named<TRzBmpButton>(QLatin1String(c.button)));
+                EXPECT_EQ(TestScript::Pending(), 0) << c.form;
             }
         });
     run.Close();

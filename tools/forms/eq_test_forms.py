@@ -65,8 +65,9 @@ def plot_area(c):
     s = SUFFIXES[c]
     # 238 pixels of curve area: a drag can set whole tenths of a dB such as +6.0.
     plot = response_plot(f"fftDraw{s}", 4, 20, 1104, 263, c)
-    hint = label(f"lbFftParam{s}", 100, 4, "Frequency  ( \u2190 / \u2192 )      Q(\uff0b/\uff0d)     Gain (  \u2191 / \u2193  )")
-    name = label(f"lbFftChannel{s}", 8, 4, s)
+    hint = label(f"lbFftParam{s}", 100, 4, "Frequency  ( \u2190 / \u2192 )      Q(\uff0b/\uff0d)     Gain (  \u2191 / \u2193  )",
+                 tag=c)
+    name = label(f"lbFftChannel{s}", 8, 4, s, tag=c)
     bypass = Obj(f"vrbEqBypass{s}", "TVrDemoButton", {
         **bounds(810, 2, 80, 18), "Tag": c, "Caption": Q("EQ Bypass"), "Color": "$00606060",
         "FontEnter.Color": "clLime", "FontLeave.Color": WHITE, "OnClick": "vrbEqBypassInAClick"})
@@ -77,7 +78,7 @@ def plot_area(c):
              Obj(f"rbShowPhase{s}", "TRadioButton", {**bounds(1030, 2, 72, 18), "Tag": c, "Caption": Q("Phase"),
                                                       **font("clSilver"), "OnClick": "rbShowPhaseInAClick"})]
     return area(f"rzgFft{s}", 0, 0, 1112, 284, colour=BLACK,
-                children=[name, hint, *overlay_toggles(c), bypass, show_all, *modes, plot])
+                children=[name, hint, *overlay_toggles(c), bypass, show_all, *modes, plot], extra={"Tag": c})
 
 
 def band_table(c):
@@ -134,10 +135,10 @@ def crossover(c, prefix, left, position, text, caption):
 
 def parameter_area(c):
     s = SUFFIXES[c]
-    children = [label(f"lbGainName{s}", 1060, 8, s), band_table(c), *band_buttons(c), *band_editor(c),
+    children = [label(f"lbGainName{s}", 1060, 8, s, tag=c), band_table(c), *band_buttons(c), *band_editor(c),
                 *crossover(c, "LowCut", 770, 0, " 19.7Hz", "Low cut"),
                 *crossover(c, "HighCut", 920, 300, "20.16KHz", "High cut")]
-    return area(f"rzgParam{s}", 0, 290, 1112, 290, children=children)
+    return area(f"rzgParam{s}", 0, 290, 1112, 290, children=children, extra={"Tag": c})
 
 
 def channel_page(c):

@@ -222,7 +222,9 @@ def put(obj, **values):
 # What every control of a kind holds on the main window, applied over the whole tree once it is built.
 VALUE_BOX_LOOK = {"Rounding": 6, "BorderColor": Ident("clHighlightText"), "Color": Ident("$00FFFFDF"),
                   "Alignment": Ident("taCenter"), "AutoSelect": False, "HideSelection": False, "Height": 24}
-FADER_LOOK = {"ShowFocus": True, "TrackHint": False, "Transparent": True, "Slider.BorderColor": Ident("clMedGray")}
+# A fader draws no ground of its own (clNone); its stream default is clWindow, so the colour is written.
+FADER_LOOK = {"ShowFocus": True, "TrackHint": False, "Transparent": True, "Color": Ident("clNone"),
+              "Slider.BorderColor": Ident("clMedGray")}
 BUTTON_LOOK = {"ShowFocus": False, "ParentFont": False, "Layout": Ident("blGlyphTop"), "CaptionDownOffset": 0,
                "Margin": 14}
 SLOPE_LIST_LOOK = {"Style": Ident("csDropDown"), "FlatButtons": True, "Color": Ident("$00FFFFDF"),
@@ -269,6 +271,21 @@ def stated_look(obj):
         put(obj, **DEMO_BUTTON_LOOK)
     for child in obj.children:
         stated_look(child)
+    return obj
+
+
+# ---- Channel Tags ----------------------------------------------------------------------------------------
+# Every control named after a channel carries the channel in Tag, the handlers' way to it, unless
+# it states a Tag of its own: page buttons their page, routing buttons their input, band buttons
+# their band, limiter lamps 3 and curve overlay toggles the channel whose curve they show.
+
+def channel_tags(obj):
+    channel = next((c for c, s in enumerate(SUFFIXES) if obj.name.endswith(s)), None)
+    keys = [k for k, _ in obj.props]
+    if channel is not None and "Tag" not in keys:
+        obj.props.insert(keys.index("Height") + 1 if "Height" in keys else 0, ("Tag", channel))
+    for child in obj.children:
+        channel_tags(child)
     return obj
 
 
@@ -532,7 +549,9 @@ OUTPUT_SCALE_TOPS = [35, 58, 81, 105, 128, 151, 175, 198, 222]
 def meter_panel(name, suffix, left, width, meter_top, lamp_top, tops, heading):
     children = [heading] if heading else []
     children.append(lamp(f"pbLimitComp{suffix}", width - 20, lamp_top, 14, 22))
-    children.append(meter(f"pbLevelComp{suffix}", width - 20, meter_top, 14, 185, 0))
+    # An output's meter carries its channel; the shown output's meter (suffix "Out") follows the selection.
+    children.append(meter(f"pbLevelComp{suffix}", width - 20, meter_top, 14, 185,
+                          SUFFIXES.index(suffix) if suffix in SUFFIXES else 0))
     children += [plain_label(f"lb{key}Comp{suffix}", 2, top, width - 24, text, size=9)
                  for (key, text), top in zip(SCALE, tops)]
     return group_box(name, left, 30, width, 247, children)
@@ -676,9 +695,11 @@ def matrix_block(kind, s, c, *look):
 
 
 def row_panel(name, left, top, width, children):
-    """A matrix row: a borderless panel that lets the page show through."""
+    """A matrix row: a borderless black panel with white Times New Roman text, opaque, so that the
+    row stands on black wherever its blocks leave room."""
     return P.Obj(name, "TRzPanel", {**P.bounds(left, top, width, 40), "BorderOuter": "fsNone", "Ctl3D": False,
-                                    "Transparent": True}, children)
+                                    "Color": P.BLACK, "Transparent": False,
+                                    **P.font(P.WHITE, "Times New Roman")}, children)
 
 
 def matrix_row(c):
@@ -927,7 +948,7 @@ def splash(name, shown):
 
 
 def main_form():
-    return stated_look(typed(Obj("fmMain", "TfmMain", [
+    return channel_tags(stated_look(typed(Obj("fmMain", "TfmMain", [
         ("Caption", CAPTION),
         ("ClientWidth", 1110),
         ("ClientHeight", 672),
@@ -953,7 +974,7 @@ def main_form():
         file_dialog("sdSavePreset", "TSaveDialog", "prs"),
         file_dialog("odOpenUnit", "TOpenDialog", "unt"),
         file_dialog("sdSaveUnit", "TSaveDialog", "unt"),
-    ])))
+    ]))))
 
 
 HEADER = [

@@ -188,8 +188,8 @@ def channel_parameters(c):
     reset = Obj(f"vrbEqReset{s}", "TVrDemoButton", {
         **bounds(64, 236, 96, 26), "Tag": c, "Caption": Q("Reset EQ"), "Color": "$00606060",
         "FontEnter.Color": LIME, "FontLeave.Color": WHITE, "OnClick": "vrbEqResetInAClick"})
-    return area(f"rzgParam{s}", 4 + 184 * c, 340, 180, 284, children=[
-        label(f"lbGainName{s}", 8, 24, s),
+    return area(f"rzgParam{s}", 4 + 184 * c, 340, 180, 284, extra={"Tag": c}, children=[
+        label(f"lbGainName{s}", 8, 24, s, tag=c),
         fader(f"isGain{s}", 14, 44, 220, -280, 120, c, "isGainInAChange"),
         value_box(f"cvdGain{s}", 56, 60, "+0.0dB", c, read_only=True),
         button(f"rzbMute{s}", 64, 110, "Mute", c, group=2, all_up=True, on_click="rzbMuteInAClick"),

@@ -23,9 +23,11 @@ object fmPageTest: TfmPageTest
       ParentFont = False
       Font.Color = clWhite
       Font.Style = [fsBold]
+      Tag = 0
       object lbFftChannelInA: TLabel
         Left = 8
         Top = 4
+        Tag = 0
         Caption = 'InA'
         ParentFont = False
         Font.Color = clWhite
@@ -35,6 +37,7 @@ object fmPageTest: TfmPageTest
       object lbFftParamInA: TLabel
         Left = 100
         Top = 4
+        Tag = 0
         Caption = 'Frequency  ( ← / → )      Q(＋/－)     Gain (  ↑ / ↓  )'
         ParentFont = False
         Font.Color = clWhite
@@ -126,9 +129,11 @@ object fmPageTest: TfmPageTest
       ParentFont = False
       Font.Color = clWhite
       Font.Style = [fsBold]
+      Tag = 0
       object lbGainNameInA: TLabel
         Left = 1060
         Top = 8
+        Tag = 0
         Caption = 'InA'
         ParentFont = False
         Font.Color = clWhite
@@ -646,9 +651,11 @@ object fmPageTest: TfmPageTest
       ParentFont = False
       Font.Color = clWhite
       Font.Style = [fsBold]
+      Tag = 1
       object lbFftChannelInB: TLabel
         Left = 8
         Top = 4
+        Tag = 1
         Caption = 'InB'
         ParentFont = False
         Font.Color = clWhite
@@ -658,6 +665,7 @@ object fmPageTest: TfmPageTest
       object lbFftParamInB: TLabel
         Left = 100
         Top = 4
+        Tag = 1
         Caption = 'Frequency  ( ← / → )      Q(＋/－)     Gain (  ↑ / ↓  )'
         ParentFont = False
         Font.Color = clWhite
@@ -749,9 +757,11 @@ object fmPageTest: TfmPageTest
       ParentFont = False
       Font.Color = clWhite
       Font.Style = [fsBold]
+      Tag = 1
       object lbGainNameInB: TLabel
         Left = 1060
         Top = 8
+        Tag = 1
         Caption = 'InB'
         ParentFont = False
         Font.Color = clWhite
@@ -1269,9 +1279,11 @@ object fmPageTest: TfmPageTest
       ParentFont = False
       Font.Color = clWhite
       Font.Style = [fsBold]
+      Tag = 2
       object lbFftChannelOut1: TLabel
         Left = 8
         Top = 4
+        Tag = 2
         Caption = 'Out1'
         ParentFont = False
         Font.Color = clWhite
@@ -1281,6 +1293,7 @@ object fmPageTest: TfmPageTest
       object lbFftParamOut1: TLabel
         Left = 100
         Top = 4
+        Tag = 2
         Caption = 'Frequency  ( ← / → )      Q(＋/－)     Gain (  ↑ / ↓  )'
         ParentFont = False
         Font.Color = clWhite
@@ -1396,9 +1409,11 @@ object fmPageTest: TfmPageTest
       ParentFont = False
       Font.Color = clWhite
       Font.Style = [fsBold]
+      Tag = 2
       object lbGainNameOut1: TLabel
         Left = 1060
         Top = 8
+        Tag = 2
         Caption = 'Out1'
         ParentFont = False
         Font.Color = clWhite
@@ -1936,9 +1951,11 @@ object fmPageTest: TfmPageTest
       ParentFont = False
       Font.Color = clWhite
       Font.Style = [fsBold]
+      Tag = 3
       object lbFftChannelOut2: TLabel
         Left = 8
         Top = 4
+        Tag = 3
         Caption = 'Out2'
         ParentFont = False
         Font.Color = clWhite
@@ -1948,6 +1965,7 @@ object fmPageTest: TfmPageTest
       object lbFftParamOut2: TLabel
         Left = 100
         Top = 4
+        Tag = 3
         Caption = 'Frequency  ( ← / → )      Q(＋/－)     Gain (  ↑ / ↓  )'
         ParentFont = False
         Font.Color = clWhite
@@ -2063,9 +2081,11 @@ object fmPageTest: TfmPageTest
       ParentFont = False
       Font.Color = clWhite
       Font.Style = [fsBold]
+      Tag = 3
       object lbGainNameOut2: TLabel
         Left = 1060
         Top = 8
+        Tag = 3
         Caption = 'Out2'
         ParentFont = False
         Font.Color = clWhite
@@ -2603,9 +2623,11 @@ object fmPageTest: TfmPageTest
       ParentFont = False
       Font.Color = clWhite
       Font.Style = [fsBold]
+      Tag = 4
       object lbFftChannelOut3: TLabel
         Left = 8
         Top = 4
+        Tag = 4
         Caption = 'Out3'
         ParentFont = False
         Font.Color = clWhite
@@ -2615,6 +2637,7 @@ object fmPageTest: TfmPageTest
       object lbFftParamOut3: TLabel
         Left = 100
         Top = 4
+        Tag = 4
         Caption = 'Frequency  ( ← / → )      Q(＋/－)     Gain (  ↑ / ↓  )'
         ParentFont = False
         Font.Color = clWhite
@@ -2730,9 +2753,11 @@ object fmPageTest: TfmPageTest
       ParentFont = False
       Font.Color = clWhite
       Font.Style = [fsBold]
+      Tag = 4
       object lbGainNameOut3: TLabel
         Left = 1060
         Top = 8
+        Tag = 4
         Caption = 'Out3'
         ParentFont = False
         Font.Color = clWhite
@@ -3270,9 +3295,11 @@ object fmPageTest: TfmPageTest
       ParentFont = False
       Font.Color = clWhite
       Font.Style = [fsBold]
+      Tag = 5
       object lbFftChannelOut4: TLabel
         Left = 8
         Top = 4
+        Tag = 5
         Caption = 'Out4'
         ParentFont = False
         Font.Color = clWhite
@@ -3282,6 +3309,7 @@ object fmPageTest: TfmPageTest
       object lbFftParamOut4: TLabel
         Left = 100
         Top = 4
+        Tag = 5
         Caption = 'Frequency  ( ← / → )      Q(＋/－)     Gain (  ↑ / ↓  )'
         ParentFont = False
         Font.Color = clWhite
@@ -3397,9 +3425,11 @@ object fmPageTest: TfmPageTest
       ParentFont = False
       Font.Color = clWhite
       Font.Style = [fsBold]
+      Tag = 5
       object lbGainNameOut4: TLabel
         Left = 1060
         Top = 8
+        Tag = 5
         Caption = 'Out4'
         ParentFont = False
         Font.Color = clWhite

@@ -766,9 +766,11 @@ object fmPageTest: TfmPageTest
     ParentFont = False
     Font.Color = clWhite
     Font.Style = [fsBold]
+    Tag = 0
     object lbGainNameInA: TLabel
       Left = 8
       Top = 24
+      Tag = 0
       Caption = 'InA'
       ParentFont = False
       Font.Color = clWhite
@@ -871,9 +873,11 @@ object fmPageTest: TfmPageTest
     ParentFont = False
     Font.Color = clWhite
     Font.Style = [fsBold]
+    Tag = 1
     object lbGainNameInB: TLabel
       Left = 8
       Top = 24
+      Tag = 1
       Caption = 'InB'
       ParentFont = False
       Font.Color = clWhite
@@ -976,9 +980,11 @@ object fmPageTest: TfmPageTest
     ParentFont = False
     Font.Color = clWhite
     Font.Style = [fsBold]
+    Tag = 2
     object lbGainNameOut1: TLabel
       Left = 8
       Top = 24
+      Tag = 2
       Caption = 'Out1'
       ParentFont = False
       Font.Color = clWhite
@@ -1081,9 +1087,11 @@ object fmPageTest: TfmPageTest
     ParentFont = False
     Font.Color = clWhite
     Font.Style = [fsBold]
+    Tag = 3
     object lbGainNameOut2: TLabel
       Left = 8
       Top = 24
+      Tag = 3
       Caption = 'Out2'
       ParentFont = False
       Font.Color = clWhite
@@ -1186,9 +1194,11 @@ object fmPageTest: TfmPageTest
     ParentFont = False
     Font.Color = clWhite
     Font.Style = [fsBold]
+    Tag = 4
     object lbGainNameOut3: TLabel
       Left = 8
       Top = 24
+      Tag = 4
       Caption = 'Out3'
       ParentFont = False
       Font.Color = clWhite
@@ -1291,9 +1301,11 @@ object fmPageTest: TfmPageTest
     ParentFont = False
     Font.Color = clWhite
     Font.Style = [fsBold]
+    Tag = 5
     object lbGainNameOut4: TLabel
       Left = 8
       Top = 24
+      Tag = 5
       Caption = 'Out4'
       ParentFont = False
       Font.Color = clWhite
