@@ -68,6 +68,38 @@ TEST_F(ChannelFiles, ConfigFileHoldsPrefixedPropertiesWithoutName)
                 }).startsWith(QStringLiteral("Error Saving Properties - ")));
 }
 
+TEST_F(ChannelFiles, ARefusedConfigFileLeavesTheChannelAsItWas)
+{
+    channel->SetTitleText(QStringLiteral("Pressure"));
+    channel->SetTraceLineWidth(3);
+    channel->MarkersFont()->SetName(QStringLiteral("Arial"));
+    channel->SavePropertiesToFile(Path("before.cfg"));
+    struct Case {
+        const char *name;
+        QByteArray lines;
+        QString reason;
+    };
+    const Case cases[] = {
+        {.name = "a trace line style no name stands for",
+         .lines = "Channel.TitleText = Flow\r\nChannel.TraceLineWidth = 1\r\nChannel.TraceLineStyle = 5\r\n",
+         .reason = QStringLiteral("Invalid property value")},
+        {.name = "a marker font pitch no name stands for",
+         .lines = "Channel.MarkersFont.Name = Courier New\r\nChannel.MarkersFont.Pitch = 5\r\n",
+         .reason = QStringLiteral("Invalid property value")},
+        {.name = "a width that is no number",
+         .lines = "Channel.Color = 65280\r\nChannel.TraceLineWidth = wide\r\n",
+         .reason = QStringLiteral("'wide' is not a valid integer value")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(Path("bad.cfg"), "File Type = Plot Channel Config\r\n" + c.lines);
+        EXPECT_EQ(MessageOf([&] { channel->LoadPropertiesFromFile(Path("bad.cfg")); }),
+                  QStringLiteral("Error Loading Properties - ") + c.reason);
+        channel->SavePropertiesToFile(Path("after.cfg"));
+        EXPECT_EQ(ReadAll(Path("after.cfg")), ReadAll(Path("before.cfg")));
+    }
+}
+
 TEST_F(ChannelFiles, LoggingActiveIsPublishedToReadOnly)
 {
     const TPropInfo *logging = GetPropInfo(channel, QStringLiteral("LoggingActive"));

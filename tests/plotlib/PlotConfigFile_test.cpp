@@ -1,6 +1,7 @@
 // The plot's configuration files: what a "Plot Config" file holds and in which order, saving a
 // loaded file again byte for byte, the rules of loading (header, counts, sections in order,
-// toolbars and the title in place, failures), the annotation file and the translation file.
+// toolbars and the title in place, failures; a refused file changes nothing), the annotation file
+// and the translation file.
 // (That a failed load leaves the plot painting is shown with the plot's renderings.)
 
 #include "PlotTestHelpers.h"
@@ -203,8 +204,8 @@ TEST_F(ConfigFileTest, LoadingRules)
          .message = "Error Loading Properties - 'red' is not a valid integer value",
          .check =
              [](TiXYPlot &p, const TiPlotLabel *) {
-                 EXPECT_EQ(p.ChannelCount(), 2) << "the objects rebuilt stay";
-                 EXPECT_EQ(p.XAxisCount(), 0);
+                 EXPECT_EQ(p.ChannelCount(), 1) << "nothing changed";
+                 EXPECT_EQ(p.XAxisCount(), 1);
                  EXPECT_TRUE(p.Master()->LayoutManager()->Enabled());
                  EXPECT_FALSE(p.UpdateActive());
              }},
@@ -259,10 +260,7 @@ TEST_F(ConfigFileTest, ValuesNoNameStandsForAreRefused)
         {.name = "annotation reference 4",
          .lines = {"AnnotationCount = 1", "Annotation0.ReferencePositionY = 4"},
          .annotations = true,
-         .unchanged =
-             [](TiXYPlot &p) {
-                 return p.AnnotationCount() == 1 && p.GetAnnotation(0)->ReferencePositionY() == ipriAuto;
-             }},
+         .unchanged = [](TiXYPlot &p) { return p.AnnotationCount() == 0; }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -281,6 +279,194 @@ TEST_F(ConfigFileTest, ValuesNoNameStandsForAreRefused)
         TBitmap bitmap(300, 200);
         loaded.DrawToCanvas(bitmap.Canvas());
     }
+}
+
+// A plot with objects of most kinds, points in a channel and an annotation: what a refused file
+// must leave as it found it.
+void Furnish(TiXYPlot &Plot)
+{
+    Plot.AddChannel();
+    Plot.GetChannel(1)->SetColor(clLime);
+    Plot.GetChannel(0)->AddXY(1, 2);
+    Plot.GetChannel(0)->AddXY(2, 5);
+    Plot.AddYAxis();
+    Plot.GetTable(Plot.AddTable())->SetRowsMax(3);
+    Plot.GetLimit(Plot.AddLimit())->SetLine1Position(40);
+    Plot.GetLabel(Plot.AddLabel())->SetCaption(QStringLiteral("Note"));
+    Plot.SetTitleText(QStringLiteral("Before"));
+    Plot.GetAnnotation(Plot.AddAnnotation())->SetText(QStringLiteral("Knee"));
+}
+
+// What a refused load must not have touched: the files the plot writes, and the very objects it
+// held with their points.
+struct PlotState {
+    QByteArray config, annotations;
+    std::vector<const void *> objects;
+    int points = 0;
+};
+
+TEST_F(ConfigFileTest, ARefusedFileChangesNothing)
+{
+    // The files spoiled below come from a plot unlike the furnished one: three channels, two X
+    // axes, no legend, a band limit, two annotations, another title.
+    TiXYPlot source(nullptr);
+    source.AddChannel();
+    source.AddChannel();
+    source.AddXAxis();
+    source.RemoveAllLegends();
+    source.GetLimit(source.AddLimit())->SetStyle(iplsBandX);
+    source.SetTitleText(QStringLiteral("After"));
+    source.GetAnnotation(source.AddAnnotation())->SetText(QStringLiteral("Peak"));
+    source.GetAnnotation(source.AddAnnotation())->SetX(12.5);
+    source.SavePropertiesToFile(Path("good.txt"));
+    source.SaveAnnotationsToFile(Path("notes.txt"));
+    const QStringList config = Lines(Path("good.txt"));
+    const QStringList notes = Lines(Path("notes.txt"));
+
+    using Spoil = std::function<void(QStringList &)>;
+    // The line of Path gets Value.
+    const auto set = [](const char *Key, const char *Value) -> Spoil {
+        return [=](QStringList &Lines) {
+            for (QString &line : Lines)
+                if (PathOf(line) == QLatin1String(Key)) {
+                    line = QStringLiteral("%1 = %2").arg(QLatin1String(Key), QLatin1String(Value));
+                    return;
+                }
+            ADD_FAILURE() << "no line " << Key;
+        };
+    };
+    // The file ends inside the line of Key, right after its "=".
+    const auto cutAt = [](const char *Key) -> Spoil {
+        return [=](QStringList &Lines) {
+            for (qsizetype i = 0; i < Lines.size(); ++i)
+                if (PathOf(Lines[i]) == QLatin1String(Key)) {
+                    Lines = Lines.mid(0, i);
+                    Lines << QLatin1String(Key) + QStringLiteral(" =");
+                    return;
+                }
+            ADD_FAILURE() << "no line " << Key;
+        };
+    };
+    const QString invalid = QStringLiteral("Invalid property value");
+    struct Case {
+        const char *name;
+        Spoil spoil;
+        QString reason;
+        bool annotations = false;
+    };
+    const Case cases[] = {
+        {.name = "trace line style 5", .spoil = set("Channel0.TraceLineStyle", "5"), .reason = invalid},
+        {.name = "trace line style 6", .spoil = set("Channel0.TraceLineStyle", "6"), .reason = invalid},
+        {.name = "trace line style 50", .spoil = set("Channel0.TraceLineStyle", "50"), .reason = invalid},
+        {.name = "trace line style 100000", .spoil = set("Channel0.TraceLineStyle", "100000"), .reason = invalid},
+        {.name = "markers style -11", .spoil = set("Channel0.MarkersStyle", "-11"), .reason = invalid},
+        {.name = "an X axis's title font pitch 5", .spoil = set("XAxis0.TitleFont.Pitch", "5"), .reason = invalid},
+        {.name = "a bad value on the last line",
+         .spoil = [](QStringList &Lines) { Lines << QStringLiteral("BorderStyle = 3"); },
+         .reason = invalid},
+        {.name = "a bad value once channels were added and the legend removed",
+         .spoil = set("Limit0.Style", "99"),
+         .reason = invalid},
+        {.name = "a bad value of a channel the file adds",
+         .spoil = set("Channel2.TraceLineStyle", "50"),
+         .reason = invalid},
+        {.name = "a value that is no number",
+         .spoil = set("Channel1.Color", "red"),
+         .reason = QStringLiteral("'red' is not a valid integer value")},
+        {.name = "a z-order that is no number after one that is",
+         .spoil =
+             [&](QStringList &Lines) {
+                 set("DataViewZHorz", "7")(Lines);
+                 set("DataViewZVert", "x")(Lines);
+             },
+         .reason = QStringLiteral("'x' is not a valid integer value")},
+        {.name = "a count that is no number",
+         .spoil = set("LimitCount", "many"),
+         .reason = QStringLiteral("'many' is not a valid integer value")},
+        {.name = "a file cut off inside a line",
+         .spoil = cutAt("XAxis1.Min"),
+         .reason = QStringLiteral("'' is not a valid floating point value")},
+        {.name = "an annotation's reference 4",
+         .spoil = set("Annotation1.ReferencePositionY", "4"),
+         .reason = invalid,
+         .annotations = true},
+        {.name = "an annotation position that is no number",
+         .spoil = set("Annotation1.X", "far"),
+         .reason = QStringLiteral("'far' is not a valid floating point value"),
+         .annotations = true},
+    };
+    const auto stateOf = [this](TiXYPlot &Plot) {
+        PlotState state;
+        Plot.SavePropertiesToFile(Path("saved.txt"));
+        Plot.SaveAnnotationsToFile(Path("saved-notes.txt"));
+        state.config = Bytes(Path("saved.txt"));
+        state.annotations = Bytes(Path("saved-notes.txt"));
+        for (int i = 0; i < Plot.ChannelCount(); ++i)
+            state.objects.push_back(Plot.GetChannel(i));
+        for (int i = 0; i < Plot.XAxisCount(); ++i)
+            state.objects.push_back(Plot.GetXAxis(i));
+        for (int i = 0; i < Plot.LegendCount(); ++i)
+            state.objects.push_back(Plot.GetLegend(i));
+        for (int i = 0; i < Plot.AnnotationCount(); ++i)
+            state.objects.push_back(Plot.GetAnnotation(i));
+        // Points do not travel in these files; a channel made anew has none.
+        state.points = Plot.GetChannel(0)->Count();
+        return state;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TiXYPlot loaded(nullptr);
+        Furnish(loaded);
+        const PlotState before = stateOf(loaded);
+        QStringList spoilt = c.annotations ? notes : config;
+        c.spoil(spoilt);
+        Write("bad.txt", spoilt);
+        const QString message = MessageOf([&] {
+            if (c.annotations)
+                loaded.LoadAnnotationsFromFile(Path("bad.txt"));
+            else
+                loaded.LoadPropertiesFromFile(Path("bad.txt"));
+        });
+        EXPECT_EQ(message, (c.annotations ? QStringLiteral("Error Loading Annotations - ")
+                                          : QStringLiteral("Error Loading Properties - ")) +
+                               c.reason);
+        const PlotState after = stateOf(loaded);
+        EXPECT_EQ(after.config, before.config);
+        EXPECT_EQ(after.annotations, before.annotations);
+        EXPECT_EQ(after.objects, before.objects);
+        EXPECT_EQ(after.points, before.points);
+    }
+
+    // The good files still load whole.
+    TiXYPlot loaded(nullptr);
+    Furnish(loaded);
+    loaded.LoadPropertiesFromFile(Path("good.txt"));
+    loaded.LoadAnnotationsFromFile(Path("notes.txt"));
+    EXPECT_EQ(stateOf(loaded).config, Bytes(Path("good.txt")));
+    EXPECT_EQ(stateOf(loaded).annotations, Bytes(Path("notes.txt")));
+}
+
+// Some settings refuse a change while the plot logs: a file that changes one is refused as a
+// whole, before anything else of it was applied.
+TEST_F(ConfigFileTest, AFileThePlotRefusesWhileItLogsChangesNothing)
+{
+    TiXYPlot source(nullptr);
+    source.AddChannel();
+    source.SetLogFileName(Path("log.txt"));
+    source.SavePropertiesToFile(Path("good.txt"));
+    ASSERT_TRUE(Lines(Path("good.txt")).contains(QStringLiteral("DataFileFormat = 0")));
+
+    Furnish(plot);
+    plot.SetLogFileName(Path("log.txt"));
+    plot.LogActivate(false);
+    plot.SavePropertiesToFile(Path("before.txt"));
+    EXPECT_EQ(MessageOf([&] { plot.LoadPropertiesFromFile(Path("good.txt")); }),
+              QStringLiteral("Error Loading Properties - Data File Format can not be changed while logging active"));
+    plot.SavePropertiesToFile(Path("after.txt"));
+    EXPECT_EQ(Bytes(Path("after.txt")), Bytes(Path("before.txt")));
+    EXPECT_EQ(plot.AnnotationCount(), 1);
+    EXPECT_TRUE(plot.LoggingActive());
+    plot.LogDeactivate();
 }
 
 TEST_F(ConfigFileTest, DifferentialFilesLeaveOutDefaultsAndReadThemBack)

@@ -647,6 +647,44 @@ TEST_F(PlotEditor, FileAndLogFailuresReachTheFrameworksHandlerAndLeaveTheFormAsI
     EXPECT_FALSE(C<TControl>("ControlLogDeactivateButton")->Enabled());
 }
 
+TEST_F(PlotEditor, AConfigurationFileThePlotRefusesLeavesThePlotAndItsListsAsTheyWere)
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("good.cfg"));
+    const QString bad = dir.filePath(QStringLiteral("bad.cfg"));
+    plot.AddChannel();
+    plot.AddChannel();
+    plot.SavePropertiesToFile(good);
+    QFile in(good);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray text = in.readAll();
+    ASSERT_TRUE(text.contains("Channel0.TraceLineStyle = 0\r\n"));
+    text.replace("Channel0.TraceLineStyle = 0\r\n", "Channel0.TraceLineStyle = 5\r\n");
+    QFile out(bad);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(text);
+    out.close();
+
+    QStringList reported;
+    const TExceptionEvent before = Application->OnException;
+    Application->OnException = [&reported](TObject *, const Exception &E) { reported << E.Message(); };
+    TiPlotEditorForm &form = Open();
+    TestScript::ExpectOpenFile(bad);
+    Application->Guarded(&form, [&] { C<TiComponentEditorOpenPicker>("ControlPropertiesOpenPicker")->Click(); });
+    Application->OnException = before;
+
+    EXPECT_EQ(reported, QStringList{QStringLiteral("Error Loading Properties - Invalid property value")});
+    const QString again = dir.filePath(QStringLiteral("again.cfg"));
+    plot.SavePropertiesToFile(again);
+    QFile saved(again);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    in.seek(0);
+    EXPECT_EQ(saved.readAll(), in.readAll());
+    ASSERT_EQ(form.ChannelListBox->Items()->Count(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(form.ChannelListBox->Items()->Objects(i), plot.GetChannel(i));
+}
+
 // ---- Faults mended ------------------------------------------------------------------------------
 
 TEST_F(PlotEditor, TheSchematicsMenuForgetsARemovedObjectAndHasNoneWhenOpenedFromTheKeyboard)

@@ -112,6 +112,42 @@ TEST_F(PropertyFileTest, FailuresCarryTheirPrefixAndLeaveTheControlWorking)
     }
 }
 
+TEST_F(PropertyFileTest, ARefusedFileLeavesTheControlAsItWas)
+{
+    control.SetBorderStyle(ibsRaised);
+    control.Caption2 = QStringLiteral("kept");
+    control.Marker()->Width = 4;
+    control.SavePropertiesToFile(Path("before.txt"));
+    struct Case {
+        const char *name;
+        QByteArray lines;
+        QString reason;
+    };
+    const Case cases[] = {
+        {.name = "a border style no name stands for",
+         .lines = "BackGroundColor = 255\r\nCaption2 = changed\r\nBorderStyle = 7\r\n",
+         .reason = QStringLiteral("Invalid property value")},
+        {.name = "a frame rate that is no number",
+         .lines = "Marker.Width = 9\r\nUpdateFrameRate = fast\r\n",
+         .reason = QStringLiteral("'fast' is not a valid integer value")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile bad(Path("bad.txt"));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write("File Type = TTestPlotControl\r\n" + c.lines);
+        bad.close();
+        try {
+            control.LoadPropertiesFromFile(Path("bad.txt"));
+            ADD_FAILURE() << "the file loads";
+        } catch (const Exception &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Error Loading Properties - ") + c.reason);
+        }
+        control.SavePropertiesToFile(Path("after.txt"));
+        EXPECT_EQ(FileLines(Path("after.txt")), FileLines(Path("before.txt")));
+    }
+}
+
 TEST_F(PropertyFileTest, AFailedSaveReplacesNothing)
 {
     // A folder where the file should go: the new file cannot take its place.

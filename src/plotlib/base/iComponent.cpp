@@ -2,6 +2,7 @@
 
 #include "platform/runtime/ClassBuilder.h"
 #include "platform/runtime/Exception.h"
+#include "platform/runtime/PropertyValues.h"
 #include "platform/runtime/StringList.h"
 #include "platform/runtime/TimerService.h"
 #include "platform/runtime/TypInfo.h"
@@ -349,7 +350,8 @@ void TiComponent::LoadPropertiesFromFile(const QString &FileName)
         BeginUpdate();
         // The bracket ends also when a line fails, so the control keeps repainting.
         const TiScopeExit end([this] { EndUpdate(); });
-        iReadPropertiesFromList(this, QString(), &lines);
+        // A file refused at any line leaves the control as it was.
+        TakeBackOnFailure(this, [&] { iReadPropertiesFromList(this, QString(), &lines); });
     }
     catch (const std::exception &e) {
         const auto *framework = dynamic_cast<const Exception *>(&e);

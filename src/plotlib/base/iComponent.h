@@ -121,7 +121,8 @@ class TiComponent : public TCustomControl, public TiUpdateControl {
     // and the reason is raised.
     virtual void SavePropertiesToFile(const QString &FileName);
     // Applies every line inside one update bracket (ended also on failure); failures raise
-    // "Error Loading Properties - " and the reason.
+    // "Error Loading Properties - " and the reason, and the values the lines before had changed
+    // are put back.
     virtual void LoadPropertiesFromFile(const QString &FileName);
     // The control's picture as a bitmap file.
     void SaveImageToBitmap(const QString &FileName);

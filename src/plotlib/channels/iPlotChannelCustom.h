@@ -291,7 +291,7 @@ class TiPlotChannelCustom : public TiPlotManagerObject {
     // ---- Files and log ----
     // "Plot Channel Config": a "File Type" line, then "Channel.<path> = <value>" per stored
     // property but Name. Failures come back as "Error Saving Properties - " / "Error Loading
-    // Properties - " and the reason.
+    // Properties - " and the reason; a file refused at any line leaves the channel as it was.
     void SavePropertiesToFile(const QString &FileName);
     void LoadPropertiesFromFile(const QString &FileName);
     // One "X<separator>Y" line per point (Y "Null" for a null point, empty points left out), CR LF,

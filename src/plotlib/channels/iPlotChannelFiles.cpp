@@ -3,6 +3,7 @@
 
 #include "platform/os/CodePage.h"
 #include "platform/runtime/Exception.h"
+#include "platform/runtime/PropertyValues.h"
 #include "platform/runtime/Streams.h"
 #include "platform/runtime/StringList.h"
 #include "platform/runtime/SysUtils.h"
@@ -56,7 +57,8 @@ void TiPlotChannelCustom::LoadPropertiesFromFile(const QString &FileName)
         iExtractValue(QStringLiteral("File Type"), fileType, &lines);
         if (!SameText(fileType, QStringLiteral("Plot Channel Config")))
             throw Exception(QStringLiteral("Incompatible Plot Channel Configuration File Type"));
-        iReadPropertiesFromList(this, QStringLiteral("Channel"), &lines);
+        // A file refused at any line leaves the channel as it was.
+        TakeBackOnFailure(this, [&] { iReadPropertiesFromList(this, QStringLiteral("Channel"), &lines); });
     } catch (const std::exception &e) {
         throw Exception(QStringLiteral("Error Loading Properties - ") + MessageOf(e));
     }

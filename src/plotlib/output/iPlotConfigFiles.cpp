@@ -102,7 +102,125 @@ void ResetToDeclaredDefaults(TObject *Instance)
     }
 }
 
+// Rebuilds Plot from the lines of a "Plot Config" file whose header was taken out: the counts and
+// the data view's z-orders, then every kind's objects anew (toolbars and the title excepted) with
+// their sections, then the plot's own lines. Raises what a line raises, leaving the plot half
+// rebuilt (hence the trial plot), but laying out and repainting again.
+void ApplyConfiguration(TiPlotComponent &Plot, TStringList &Lines)
+{
+    Plot.DisableLayoutManager();
+    Plot.BeginUpdate();
+    const TiScopeExit resume([&Plot] {
+        Plot.EnableLayoutManager();
+        Plot.EndUpdate();
+    });
+
+    int counts[std::size(Kinds)] = {};
+    for (std::size_t k = 0; k < std::size(Kinds); ++k)
+        counts[k] = ExtractCount(QString::fromLatin1(Kinds[k].Count), &Lines);
+    QString value;
+    if (iExtractValue(QStringLiteral("DataViewZHorz"), value, &Lines))
+        Plot.SetDataViewZHorz(StrToInt(value));
+    if (iExtractValue(QStringLiteral("DataViewZVert"), value, &Lines))
+        Plot.SetDataViewZVert(StrToInt(value));
+
+    Plot.RemoveAllLegends();
+    Plot.RemoveAllTables();
+    Plot.RemoveAllLabels();
+    Plot.RemoveAllLimits();
+    Plot.RemoveAllXAxes();
+    Plot.RemoveAllYAxes();
+    Plot.RemoveAllDataViews();
+    Plot.RemoveAllChannels();
+    Plot.RemoveAllAnnotations();
+    Plot.RemoveAllDataCursors();
+
+    // Each kind's objects made anew (toolbars and the title excepted) and given their sections,
+    // in the file's order. A new object starts at the declared defaults, which are what a
+    // differential file leaves out: a channel's colour 255 rather than the next palette colour,
+    // a visible data cursor, a font that is not bold.
+    auto fresh = [](TObject *Object) {
+        ResetToDeclaredDefaults(Object);
+        return Object;
+    };
+    const std::function<TObject *(int)> make[] = {
+        [&](int) { return fresh(Plot.GetChannel(Plot.AddChannel())); },
+        [&](int) { return fresh(Plot.GetXAxis(Plot.AddXAxis())); },
+        [&](int) { return fresh(Plot.GetYAxis(Plot.AddYAxis())); },
+        // Every toolbar section goes to toolbar 0 (to nothing when the plot has none).
+        [&](int) { return Plot.ToolBarCount() > 0 ? Plot.GetToolBar(0) : nullptr; },
+        [&](int) { return fresh(Plot.GetLegend(Plot.AddLegend())); },
+        [&](int) { return fresh(Plot.GetTable(Plot.AddTable())); },
+        [&](int Index) {
+            return Index == 0 && Plot.LabelCount() > 0 ? Plot.GetLabel(0) : fresh(Plot.GetLabel(Plot.AddLabel()));
+        },
+        [&](int) { return fresh(Plot.GetDataView(Plot.AddDataView())); },
+        [&](int) { return fresh(Plot.GetDataCursor(Plot.AddDataCursor())); },
+        [&](int) { return fresh(Plot.GetLimit(Plot.AddLimit())); },
+    };
+    for (std::size_t k = 0; k < std::size(Kinds); ++k)
+        for (int i = 0; i < counts[k]; ++i)
+            iReadPropertiesFromList(make[k](i), Prefix(Kinds[k].Word, i), &Lines);
+    iReadPropertiesFromList(&Plot, QString(), &Lines);
+}
+
+// Replaces Plot's annotations by those of an annotation file's lines. Raises what a line raises.
+void ApplyAnnotations(TiPlotComponent &Plot, TStringList &Lines)
+{
+    Plot.BeginUpdate();
+    const TiScopeExit end([&Plot] { Plot.EndUpdate(); });
+    Plot.RemoveAllAnnotations();
+    const int count = ExtractCount(QStringLiteral("AnnotationCount"), &Lines);
+    for (int i = 0; i < count; ++i) {
+        TiPlotAnnotation *annotation = Plot.GetAnnotation(Plot.AddAnnotation());
+        // The file left out what equals the declared defaults, not the plot's annotation
+        // defaults (a thicker pen, a bold font) the new annotation took.
+        ResetToDeclaredDefaults(annotation);
+        iReadPropertiesFromList(annotation, Prefix("Annotation", i), &Lines);
+    }
+}
+
 }  // namespace
+
+// ---- Trying a file first ------------------------------------------------------------------------
+
+void TiPlotComponent::ApplyWholeOrNothing(const QStringList &Lines,
+                                          const std::function<void(TiPlotComponent &, TStringList &)> &Apply)
+{
+    {
+        const std::unique_ptr<TiPlotComponent> trial = TrialPlot();
+        TStringList lines;
+        lines.AddStrings(Lines);
+        Apply(*trial, lines);
+    }
+    TStringList lines;
+    lines.AddStrings(Lines);
+    Apply(*this, lines);
+}
+
+std::unique_ptr<TiPlotComponent> TiPlotComponent::TrialPlot() const
+{
+    // Made by the class description, so that a derived plot's own properties and removals take
+    // part; a plain plot when the description cannot make one.
+    std::unique_ptr<TComponent> made(ClassType().Create(nullptr));
+    std::unique_ptr<TiPlotComponent> trial(dynamic_cast<TiPlotComponent *>(made.get()));
+    if (trial)
+        made.release();
+    else
+        trial = std::make_unique<TiPlotComponent>(nullptr);
+    trial->FMaster->SetChannelClass(FMaster->ChannelClass());
+    // Toolbar sections go to toolbar 0 or, without one, nowhere.
+    if (ToolBarCount() == 0)
+        trial->RemoveAllToolBars();
+    else if (trial->ToolBarCount() == 0)
+        trial->AddToolBar();
+    // What the log setters compare with, and whether they refuse at all.
+    trial->FLogFileName = FLogFileName;
+    trial->FDataFileColumnSeparator = FDataFileColumnSeparator;
+    trial->FDataFileFormat = FDataFileFormat;
+    trial->FLoggingActive = FLoggingActive;
+    return trial;
+}
 
 // ---- "Plot Config" ------------------------------------------------------------------------------
 
@@ -145,60 +263,7 @@ void TiPlotComponent::LoadPropertiesFromFile(const QString &FileName)
         QString type;
         if (!iExtractValue(QStringLiteral("File Type"), type, &lines) || !SameText(type, QStringLiteral("Plot Config")))
             throw Exception(QStringLiteral("Incompatible Plot Configuration File Type"));
-
-        // Whatever fails from here on, the plot lays itself out and repaints again afterwards.
-        DisableLayoutManager();
-        BeginUpdate();
-        const TiScopeExit resume([this] {
-            EnableLayoutManager();
-            EndUpdate();
-        });
-
-        int counts[std::size(Kinds)] = {};
-        for (std::size_t k = 0; k < std::size(Kinds); ++k)
-            counts[k] = ExtractCount(QString::fromLatin1(Kinds[k].Count), &lines);
-        QString value;
-        if (iExtractValue(QStringLiteral("DataViewZHorz"), value, &lines))
-            SetDataViewZHorz(StrToInt(value));
-        if (iExtractValue(QStringLiteral("DataViewZVert"), value, &lines))
-            SetDataViewZVert(StrToInt(value));
-
-        RemoveAllLegends();
-        RemoveAllTables();
-        RemoveAllLabels();
-        RemoveAllLimits();
-        RemoveAllXAxes();
-        RemoveAllYAxes();
-        RemoveAllDataViews();
-        RemoveAllChannels();
-        RemoveAllAnnotations();
-        RemoveAllDataCursors();
-
-        // Each kind's objects made anew (toolbars and the title excepted) and given their
-        // sections, in the file's order. A new object starts at the declared defaults, which are
-        // what a differential file leaves out: a channel's colour 255 rather than the next
-        // palette colour, a visible data cursor, a font that is not bold.
-        auto fresh = [](TObject *Object) {
-            ResetToDeclaredDefaults(Object);
-            return Object;
-        };
-        const std::function<TObject *(int)> make[] = {
-            [&](int) { return fresh(GetChannel(AddChannel())); },
-            [&](int) { return fresh(GetXAxis(AddXAxis())); },
-            [&](int) { return fresh(GetYAxis(AddYAxis())); },
-            // Every toolbar section goes to toolbar 0 (to nothing when the plot has none).
-            [this](int) { return ToolBarCount() > 0 ? GetToolBar(0) : nullptr; },
-            [&](int) { return fresh(GetLegend(AddLegend())); },
-            [&](int) { return fresh(GetTable(AddTable())); },
-            [&](int Index) { return Index == 0 && LabelCount() > 0 ? GetLabel(0) : fresh(GetLabel(AddLabel())); },
-            [&](int) { return fresh(GetDataView(AddDataView())); },
-            [&](int) { return fresh(GetDataCursor(AddDataCursor())); },
-            [&](int) { return fresh(GetLimit(AddLimit())); },
-        };
-        for (std::size_t k = 0; k < std::size(Kinds); ++k)
-            for (int i = 0; i < counts[k]; ++i)
-                iReadPropertiesFromList(make[k](i), Prefix(Kinds[k].Word, i), &lines);
-        iReadPropertiesFromList(this, QString(), &lines);
+        ApplyWholeOrNothing(lines.ToStringList(), &ApplyConfiguration);
         FLastPropertiesFileName = FileName;
     });
     if (OnAfterLoadProperties)
@@ -223,17 +288,7 @@ void TiPlotComponent::LoadAnnotationsFromFile(const QString &FileName)
     Reported(QStringLiteral("Error Loading Annotations - "), [&] {
         TStringList lines;
         lines.LoadFromFile(FileName);
-        BeginUpdate();
-        const TiScopeExit end([this] { EndUpdate(); });
-        RemoveAllAnnotations();
-        const int count = ExtractCount(QStringLiteral("AnnotationCount"), &lines);
-        for (int i = 0; i < count; ++i) {
-            TiPlotAnnotation *annotation = GetAnnotation(AddAnnotation());
-            // The file left out what equals the declared defaults, not the plot's annotation
-            // defaults (a thicker pen, a bold font) the new annotation took.
-            ResetToDeclaredDefaults(annotation);
-            iReadPropertiesFromList(annotation, Prefix("Annotation", i), &lines);
-        }
+        ApplyWholeOrNothing(lines.ToStringList(), &ApplyAnnotations);
     });
 }
 

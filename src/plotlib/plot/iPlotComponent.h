@@ -22,7 +22,8 @@
 //    band. Writing a form changes neither.
 //  - Operations that raise change nothing: the image list operations refuse bad indexes and
 //    mismatched sizes before they touch a list or the caller's bitmap; TransferChannelData checks
-//    both channels and both indexes first and takes back the points it added when an add fails.
+//    both channels and both indexes first and takes back the points it added when an add fails;
+//    a configuration or annotation file goes whole into a trial plot before it reaches this one.
 //  - Axis input forwarding (MasterUIInput) replays one axis's input on every other axis of its
 //    kind, in manager order, and ignores reports that arrive meanwhile.
 //  - Painting (DrawToCanvas): ticks, then the layout twice (axis sizes depend on their labels),
@@ -48,6 +49,7 @@
 #include "plotlib/plot/iPlotMasterManager.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 // clang-format off
@@ -274,14 +276,16 @@ class TiPlotComponent : public TiCustomComponent, public TiPlotHost {
     // objects start at their declared defaults, which is what a differential file leaves out.
     // Sections are read in the written order; a path that names no property is dropped. Failures raise
     // "Error Loading Properties - " and the reason (a wrong type: "Incompatible Plot Configuration
-    // File Type"); the objects rebuilt before a failure stay and the plot lays out and repaints
-    // again.
+    // File Type"). A file refused changes nothing: the whole file is tried on a trial plot before
+    // any of it reaches this one. OnBeforeLoadProperties comes first, OnAfterLoadProperties only
+    // after a load.
     void LoadPropertiesFromFile(const QString &FileName) override;
     // "AnnotationCount = n", then the annotations' sections, always differential; polygon points
     // and pictures do not travel. Failures raise "Error Saving Annotations - " and the reason.
     void SaveAnnotationsToFile(const QString &FileName);
     // Replaces every annotation; a file without the count line leaves none. Failures raise
-    // "Error Loading Annotations - " and the reason.
+    // "Error Loading Annotations - " and the reason, and change nothing (the file is tried on a
+    // trial plot first).
     void LoadAnnotationsFromFile(const QString &FileName);
     // The translation list's own file format and errors.
     void SaveTranslationsToFile(const QString &FileName);
@@ -642,6 +646,17 @@ private:
 
     // Appends the pending rows of the log and resets their count.
     void LogWrite();
+
+    // ---- Configuration and annotation files (output/) ----
+    // Apply rebuilds a plot from a file's lines. They go into a trial plot first and, once the
+    // trial took them all, into this plot: a file refused (Apply raises on the trial) changes
+    // nothing here.
+    void ApplyWholeOrNothing(const QStringList &Lines,
+                             const std::function<void(TiPlotComponent &Plot, TStringList &Lines)> &Apply);
+    // A throwaway plot of this plot's class that refuses what this plot would: the same channel
+    // class, a toolbar only when this plot has one, and this plot's logging state with the
+    // settings that cannot change while it logs. Nothing makes the trial write a log.
+    std::unique_ptr<TiPlotComponent> TrialPlot() const;
     // The publishing of the events (with the class description).
     static void DescribeEvents(TClassBuilder<TiPlotComponent> &b);
     // The image list of a valid index; "ImageList Index must be 0-2" otherwise.
