@@ -102,8 +102,11 @@ public:
     void SetPresetListName(int row, std::span<const std::uint8_t> payload);
     // A block reply: block number b, then data for buffer bytes 50 b on. Block 0 starts a read
     // (buffer cleared); the last block (b >= 10) commits only when blocks 0 to 10 all arrived
-    // whole (50 data bytes, 38 in block 10; a shorter block counts as missing).
+    // whole: 50 data bytes, and in block 10 at least the 28 a download writes (image bytes 500 to
+    // 527), up to 38. A shorter block counts as missing.
+    // Image bytes 0 and 1 keep their value, and so do the ones a short block 10 left out.
     BlockStoreResult StoreProgramBlock(std::span<const std::uint8_t> payload);
+    // Fills record `preset` - 1 with buffer bytes 0 to 536; those a short block 10 left out are 0.
     BlockStoreResult StorePresetBlock(int preset, std::span<const std::uint8_t> payload);
     // Reply of CMD_READ_EEPROM: up to 18 bytes, from the first.
     void StoreEepromHeader(std::span<const std::uint8_t> payload);
@@ -123,7 +126,8 @@ private:
     template <class F>
     void ForLinked(int ch, F &&f);
     void SetPassFilter(int ch, std::uint32_t filter, bool lowPass);
-    BlockStoreResult StoreBlock(std::span<const std::uint8_t> payload);
+    // Stores a block; when the read ends, `readSize` is the number of buffer bytes it filled.
+    BlockStoreResult StoreBlock(std::span<const std::uint8_t> payload, std::size_t &readSize);
     void SendChannelSettings(int ch);
 
     DeviceHost &Host;

@@ -139,7 +139,7 @@ void LUnitControl::StoreEepromHeader(std::span<const std::uint8_t> payload)
 
 // --- Block reassembly --------------------------------------------------------------------------
 
-BlockStoreResult LUnitControl::StoreBlock(std::span<const std::uint8_t> payload)
+BlockStoreResult LUnitControl::StoreBlock(std::span<const std::uint8_t> payload, std::size_t &readSize)
 {
     if (payload.empty())
         return BlockStoreResult::Ignored;
@@ -151,13 +151,18 @@ BlockStoreResult LUnitControl::StoreBlock(std::span<const std::uint8_t> payload)
     }
     // Data past the buffer's end (a block number above 10, or a long last block) is cut. A block
     // shorter than its share of the image did not arrive whole: it is not taken, and the read
-    // cannot commit.
+    // cannot commit. The last block may stop after the bytes a download writes, since a processor
+    // that keeps only those has no others to send.
     const std::size_t start = static_cast<std::size_t>(block) * ImageBlockSize;
+    std::size_t end = 0;
     if (start < BlockBuffer.size()) {
         const std::size_t full = std::min(ImageBlockSize, BlockBuffer.size() - start);
-        if (data.size() >= full) {
-            std::copy_n(data.begin(), std::min(data.size(), BlockBuffer.size() - start), BlockBuffer.begin() + start);
+        const std::size_t least = block == LastImageBlock ? LastDownloadBlockSize : full;
+        if (data.size() >= least) {
+            const std::size_t taken = std::min(data.size(), full);
+            std::copy_n(data.begin(), taken, BlockBuffer.begin() + start);
             BlocksReceived |= static_cast<std::uint16_t>(1u << block);
+            end = start + taken;
         }
     }
     if (block < LastImageBlock)
@@ -165,14 +170,19 @@ BlockStoreResult LUnitControl::StoreBlock(std::span<const std::uint8_t> payload)
     // The read ends here: commit only a whole image, and let the next read start afresh.
     const bool whole = (BlocksReceived & AllBlocks) == AllBlocks;
     BlocksReceived = 0;
+    readSize = end;
     return whole ? BlockStoreResult::Committed : BlockStoreResult::Incomplete;
 }
 
 BlockStoreResult LUnitControl::StoreProgramBlock(std::span<const std::uint8_t> payload)
 {
-    const BlockStoreResult result = StoreBlock(payload);
-    if (result == BlockStoreResult::Committed)  // image bytes 0 and 1 stay as they are
-        std::copy(BlockBuffer.begin() + PresetBodyOffset, BlockBuffer.end(), WritableBytes(Image) + PresetBodyOffset);
+    std::size_t readSize = 0;
+    const BlockStoreResult result = StoreBlock(payload, readSize);
+    // Image bytes 0 and 1 stay as they are, and so do the bytes a short last block did not carry
+    // (test signal, delay unit, equaliser bypass): the processor did not say what they hold.
+    if (result == BlockStoreResult::Committed)
+        std::copy(BlockBuffer.begin() + PresetBodyOffset, BlockBuffer.begin() + static_cast<std::ptrdiff_t>(readSize),
+                  WritableBytes(Image) + PresetBodyOffset);
     return result;
 }
 
@@ -180,7 +190,10 @@ BlockStoreResult LUnitControl::StorePresetBlock(int preset, std::span<const std:
 {
     if (preset < 1 || preset > PresetCount)
         return BlockStoreResult::Ignored;
-    const BlockStoreResult result = StoreBlock(payload);
+    // After a short last block the record holds zeros where the block stopped, as block 0 left
+    // the buffer; a download never sends those bytes back.
+    std::size_t readSize = 0;
+    const BlockStoreResult result = StoreBlock(payload, readSize);
     if (result == BlockStoreResult::Committed) {
         PresetRecord &record = Presets[static_cast<std::size_t>(preset - 1)];
         record.Number = static_cast<std::uint8_t>(preset);

@@ -107,10 +107,14 @@ struct PresetRecord {
 inline constexpr int PresetCount = 31;
 inline constexpr std::size_t EepromHeaderSize = 18;
 inline constexpr std::size_t ImageBlockSize = 50;   // a program or preset travels in 50-byte blocks
-inline constexpr int LastImageBlock = 10;           // blocks 0 to 10, the last one 38 bytes
+inline constexpr int LastImageBlock = 10;           // blocks 0 to 10, the last one 38 bytes (or 28, below)
 inline constexpr std::string_view FileMagic = "*VELMTROV316V011";
 inline constexpr std::size_t PresetBodyOffset = 2;  // a preset file body is image bytes 2 to 527
 inline constexpr std::size_t PresetBodySize = 526;
+// A download writes a preset's image bytes 0 to 527, the last 28 of them in block 10; a processor
+// that keeps only those may end a read's block 10 after them.
+inline constexpr std::size_t DownloadedImageSize = PresetBodyOffset + PresetBodySize;
+inline constexpr std::size_t LastDownloadBlockSize = DownloadedImageSize - LastImageBlock * ImageBlockSize;
 inline constexpr std::size_t PresetStringSize = 16 + PresetBodySize;  // tag + body: 542
 inline constexpr std::size_t PresetFileSize = PresetStringSize + 2;   // + CR LF: 544
 inline constexpr std::size_t UnitFileHeaderSize = 16 + EepromHeaderSize;
@@ -151,7 +155,7 @@ static_assert(offsetof(ParameterImage, Reserved) == 1 && offsetof(ParameterImage
               offsetof(ParameterImage, OutputEqBypassMask) == 536);
 
 static_assert(sizeof(PresetRecord) == ParameterImageSize);
-static_assert(PresetBodyOffset + PresetBodySize == offsetof(ParameterImage, SignalMode));
+static_assert(DownloadedImageSize == offsetof(ParameterImage, SignalMode) && LastDownloadBlockSize == 28);
 
 // Field access by ChannelIndex. `ch` (and `band`) must be valid; `Image` may be const or not.
 constexpr int SideIndex(int ch) { return IsInput(ch) ? ch : ch - InputCount; }

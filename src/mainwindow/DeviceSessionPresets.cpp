@@ -19,10 +19,6 @@ constexpr std::uint32_t ExchangeWaitMs = 10000;
 constexpr int StoreProgressMax = 2;
 // The recall's progress: program blocks 0 to 10.
 constexpr int RecallProgressMax = LastImageBlock + 1;
-// A record of a unit file goes out as blocks 0 to 10 carrying its bytes 1 to 528 (image bytes 0 to
-// 527): 50 bytes a block, the rest in the last one.
-constexpr std::size_t DownloadedImageSize = PresetBodyOffset + PresetBodySize;
-constexpr std::size_t LastDownloadBlockSize = DownloadedImageSize - LastImageBlock * ImageBlockSize;
 // Byte 1 of a record (its used mark) when the preset is stored.
 constexpr std::uint8_t StoredMark = 0xFF;
 
@@ -224,6 +220,8 @@ void DeviceSession::SendDownloadBlock(int slot, int block)
 {
     const PresetRecord &record = DownloadRecords[static_cast<std::size_t>(DownloadPresetIndex - 1)];
     const std::size_t from = static_cast<std::size_t>(block) * ImageBlockSize;
+    // A record goes out as its bytes 1 to 528 (image bytes 0 to 527): 50 bytes a block, the rest in
+    // the last one.
     const std::size_t count = block < LastImageBlock ? ImageBlockSize : LastDownloadBlockSize;
     std::copy_n(record.ImageBytes + from, count, BlockBuffer.begin());
     SendCommand(CM_MCS_DOWNLOAD(static_cast<std::uint8_t>(DeviceId), static_cast<std::uint8_t>(slot),

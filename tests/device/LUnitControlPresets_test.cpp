@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -297,12 +299,12 @@ TEST_F(LUnitControlPresetsTest, ProgramBlocksCommitOnlyAWholeRead)
             noStart.push_back(Block(b, 50, 0x77));
         longLast.push_back(Block(b, b == 10 ? 200 : 50, 0x33));
         short5.push_back(Block(b, b == 5 ? 49 : b == 10 ? 38 : 50, 0x77));
-        shortLast.push_back(Block(b, b == 10 ? 37 : 50, 0x77));
+        shortLast.push_back(Block(b, b == 10 ? 27 : 50, 0x77));
     }
     const std::vector<Case> cases = {
         {"block 5 missing", missing5, BlockStoreResult::Incomplete},
         {"block 5 one byte short", short5, BlockStoreResult::Incomplete},
-        {"block 10 one byte short", shortLast, BlockStoreResult::Incomplete},
+        {"block 10 one byte short of what a download writes", shortLast, BlockStoreResult::Incomplete},
         {"no block 0", noStart, BlockStoreResult::Incomplete},
         {"block above 10", {Block(0, 50, 0x77), Block(11, 50, 0x77)}, BlockStoreResult::Incomplete},
         {"block 255", {Block(255, 200, 0x77)}, BlockStoreResult::Incomplete},
@@ -328,6 +330,68 @@ TEST_F(LUnitControlPresetsTest, ProgramBlocksCommitOnlyAWholeRead)
     // The same last block again belongs to no read: nothing is committed.
     EXPECT_EQ(m.StoreProgramBlock(Block(10, 38, 0x44)), BlockStoreResult::Incomplete);
     EXPECT_EQ(m.GetImage().OutputEqBypassMask, 0x3333);
+}
+
+// A download writes a preset's image bytes 0 to 527, so a processor that keeps only those ends the
+// last block after 28 bytes. Such a read is whole; the bytes the block did not carry are not taken
+// from anywhere: the program keeps its own, and a preset record holds the zeros block 0 left.
+TEST_F(LUnitControlPresetsTest, ALastBlockWithTheBytesADownloadWritesCompletesTheRead)
+{
+    std::array<std::uint8_t, ParameterImageSize> sent;
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        sent[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    struct Case {
+        const char *name;
+        std::size_t lastBlockBytes;
+        bool whole;
+    };
+    const Case cases[] = {
+        {.name = "28 bytes, as a download wrote them", .lastBlockBytes = 28, .whole = true},
+        {.name = "33 bytes", .lastBlockBytes = 33, .whole = true},
+        {.name = "27 bytes", .lastBlockBytes = 27, .whole = false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LUnitControl m(host);
+        m.SetDelayUnit(2);
+        m.RecordSignal(3, 12);
+        m.SetEqBypassMask(ChInB, 2);
+        m.SetEqBypassMask(ChOut3, 4);
+        // An earlier whole read of the same preset leaves its bytes in the buffer and the record.
+        for (int b = 0; b <= 10; ++b)
+            m.StorePresetBlock(7, Block(b, b == 10 ? 38 : 50, 0x5A));
+        const ParameterImage before = m.GetImage();
+        const PresetRecord earlier = m.GetPresetRecord(6);
+        const std::size_t end = 500 + c.lastBlockBytes;  // image bytes the read carried
+
+        const auto read = [&](auto store) {
+            for (int b = 0; b < 10; ++b)
+                store(BlockOf(sent.data(), b));
+            BSTM last = BlockOf(sent.data(), 10);
+            last.resize(1 + c.lastBlockBytes);
+            return store(last);
+        };
+        const BlockStoreResult program = read([&](const BSTM &block) { return m.StoreProgramBlock(block); });
+        const BlockStoreResult preset = read([&](const BSTM &block) { return m.StorePresetBlock(7, block); });
+        const auto expected = c.whole ? BlockStoreResult::Committed : BlockStoreResult::Incomplete;
+        EXPECT_EQ(program, expected);
+        EXPECT_EQ(preset, expected);
+
+        const std::uint8_t *image = BytesOf(m.GetImage());
+        const PresetRecord &record = m.GetPresetRecord(6);
+        if (!c.whole) {
+            EXPECT_EQ(std::memcmp(image, &before, ParameterImageSize), 0);
+            EXPECT_EQ(std::memcmp(&record, &earlier, sizeof record), 0);
+            continue;
+        }
+        EXPECT_EQ(std::memcmp(image, &before, 2), 0);
+        EXPECT_EQ(std::memcmp(image + 2, sent.data() + 2, end - 2), 0);
+        EXPECT_EQ(std::memcmp(image + end, BytesOf(before) + end, ParameterImageSize - end), 0);
+        EXPECT_EQ(record.Number, 7);
+        EXPECT_EQ(std::memcmp(record.ImageBytes, sent.data(), end), 0);
+        EXPECT_TRUE(
+            std::all_of(record.ImageBytes + end, std::end(record.ImageBytes), [](std::uint8_t b) { return b == 0; }));
+    }
 }
 
 TEST_F(LUnitControlPresetsTest, BlockZeroStartsAFreshBuffer)

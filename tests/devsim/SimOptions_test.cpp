@@ -19,7 +19,7 @@ TEST(SimOptions, LinksProcessorAndFaults)
     ASSERT_FALSE(Parse({"--tcp", "127.0.0.1:0", "--pty=/tmp/x", "--id", "7", "--identity", "VELMTROV316 V010",
                         "--lock", "1234", "--delay", "10:50", "--split", "3:2", "--merge", "2", "--refuse", "34",
                         "--refuse", "gain", "--silent-after", "5", "--wrong-source", "9", "--garbage", "4",
-                        "--drop-after", "8", "--bad-checksum", "--seed", "99"},
+                        "--drop-after", "8", "--bad-checksum", "--last-block", "28", "--seed", "99"},
                        o));
     EXPECT_TRUE(o.tcp);
     EXPECT_EQ(o.tcpAddress, "127.0.0.1");
@@ -43,6 +43,7 @@ TEST(SimOptions, LinksProcessorAndFaults)
     f.garbageBytes = 4;
     f.dropAfterFrames = 8;
     f.badChecksum = true;
+    f.lastBlockBytes = 28;
     EXPECT_EQ(o.faults, f);
 }
 
@@ -66,6 +67,7 @@ TEST(SimOptions, BadOptionsSayWhatIsWrong)
         {{"--garbage", "x"}, "--garbage needs a number, got 'x'"},
         {{"--split", "0"}, "--split needs N or N:GAP"},
         {{"--merge", "2:"}, "--merge needs N or N:HOLD"},
+        {{"--last-block", "39"}, "--last-block needs a number of bytes 0..38"},
     };
     for (const auto &c : cases) {
         SimOptions o;
@@ -113,8 +115,8 @@ TEST(SimOptions, UsageNamesEveryOption)
     const std::string usage = SimUsage();
     for (const char *name : {"--tcp", "--pty", "--id", "--identity", "--lock", "--no-lock", "--state", "--save",
                              "--silent", "--silent-after", "--delay", "--wrong-source", "--bad-checksum", "--garbage",
-                             "--split", "--merge", "--drop-after", "--refuse", "--no-faults", "--seed", "--level",
-                             "--noise", "--quiet", "--help"})
+                             "--split", "--merge", "--drop-after", "--refuse", "--last-block", "--no-faults", "--seed",
+                             "--level", "--noise", "--quiet", "--help"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 

@@ -153,6 +153,31 @@ TEST_F(SimulatorTest, DropAfterNFramesClosesTheLinkOnce)
     EXPECT_FALSE(again->Dropped());
 }
 
+// A processor that keeps only what a download wrote ends its last program and preset blocks early.
+TEST_F(SimulatorTest, LastBlocksCarryOnlyTheImageBytesAsked)
+{
+    sim.WithProcessor([](Processor &p) {
+        ProcessorState &s = p.State();
+        for (std::size_t i = 0; i < 38; ++i)
+            s.program[500 + i] = s.presets[2][500 + i] = static_cast<std::uint8_t>(0x40 + i);
+        s.stored[2] = true;
+    });
+    SetFaults([](FaultSettings &f) { f.lastBlockBytes = 28; });
+    link->Write(Request(CMD_READ_PROGRAM_BLOCK, {10}));
+    EXPECT_EQ(link->ReadAll(), Bytes({0x10, 0x02, 0x01, 0x00, 0x1E, 0x24, 0x0A, 0x40, 0x41, 0x42, 0x43, 0x44, 0x45,
+                                      0x46, 0x47, 0x48, 0x49, 0x4A, 0x4B, 0x4C, 0x4D, 0x4E, 0x4F, 0x50, 0x51, 0x52,
+                                      0x53, 0x54, 0x55, 0x56, 0x57, 0x58, 0x59, 0x5A, 0x5B, 0x10, 0x03, 0x30}));
+    EXPECT_EQ(Ask(CMD_READ_PROGRAM_BLOCK, {9}).payload.size(), 51u);  // the other blocks stay whole
+    Ask(CMD_SELECT_PRESET, {3});
+    SetFaults([](FaultSettings &f) { f.lastBlockBytes = 27; });
+    link->Write(Request(CMD_READ_PRESET_BLOCK, {10}));
+    EXPECT_EQ(link->ReadAll(), Bytes({0x10, 0x02, 0x01, 0x00, 0x1D, 0x28, 0x0A, 0x40, 0x41, 0x42, 0x43, 0x44, 0x45,
+                                      0x46, 0x47, 0x48, 0x49, 0x4A, 0x4B, 0x4C, 0x4D, 0x4E, 0x4F, 0x50, 0x51, 0x52,
+                                      0x53, 0x54, 0x55, 0x56, 0x57, 0x58, 0x59, 0x5A, 0x10, 0x03, 0x64}));
+    sim.SetFaults({});
+    EXPECT_EQ(Ask(CMD_READ_PRESET_BLOCK, {10}).payload.size(), 39u);
+}
+
 TEST_F(SimulatorTest, TraceNamesFramesInBothDirections)
 {
     std::vector<std::string> lines;

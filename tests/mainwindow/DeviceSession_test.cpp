@@ -696,4 +696,81 @@ TEST_F(SessionTest, ProgramThatDoesNotComeWholeEndsTheReadAsFailed)
     EXPECT_EQ(view.refreshes, 0);
 }
 
+// A processor that keeps only what a download wrote (image bytes 0 to 527) answers program block 10
+// with 28 bytes. A full read or a recall then completes: the model takes those bytes and keeps its
+// own test signal, delay unit and equaliser bypass, which the block did not carry. A block of 27
+// bytes still leaves the program incomplete: the read fails and the model stays as it was.
+TEST_F(ExchangeTest, AProgramWhoseLastBlockEndsWhereADownloadStoppedIsReadWhole)
+{
+    enum class Read { Connect, Recall };
+    struct Case {
+        const char *name;
+        Read read;
+        int lastBlockBytes;
+        bool whole;
+    };
+    const Case cases[] = {
+        {.name = "full read, 28 bytes", .read = Read::Connect, .lastBlockBytes = 28, .whole = true},
+        {.name = "full read, 27 bytes", .read = Read::Connect, .lastBlockBytes = 27, .whole = false},
+        {.name = "recall, 28 bytes", .read = Read::Recall, .lastBlockBytes = 28, .whole = true},
+        {.name = "recall, 27 bytes", .read = Read::Recall, .lastBlockBytes = 27, .whole = false},
+    };
+    // The processor's program and its preset U03 differ from each other and from the factory image
+    // in every byte past the reserved one.
+    const auto pattern = [](int seed) {
+        devsim::Image image{};
+        for (std::size_t i = 2; i < image.size(); ++i)
+            image[i] = static_cast<std::uint8_t>(seed * 31 + i * 7);
+        return image;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        view = FakeSessionView();
+        sim.WithProcessor([&](devsim::Processor &p) {
+            devsim::ProcessorState &s = p.State();
+            s.program = pattern(1);
+            s.presets[2] = pattern(2);
+            s.stored[2] = true;
+        });
+        if (c.read == Read::Recall)
+            ConnectIdle();
+        sim.ClearFrameLog();
+        devsim::FaultSettings faults;
+        faults.lastBlockBytes = c.lastBlockBytes;
+        SetFaults(faults);
+        const ParameterImage before = session->Model().GetImage();
+        const int refreshes = view.refreshes;
+        if (c.read == Read::Connect)
+            session->ConnectUsb();
+        else
+            session->RecallPreset(3);
+        ASSERT_TRUE(PumpUntil([&] { return view.refreshes > refreshes || !session->HasTransport(); }, 20000));
+        if (c.whole) {
+            EXPECT_TRUE(PumpUntil([&] { return LastRequestIs(CMD_POLL); }));  // the read's last request
+        }
+
+        const auto log = Log();
+        const auto *model = reinterpret_cast<const std::uint8_t *>(&session->Model().GetImage());
+        const auto *kept = reinterpret_cast<const std::uint8_t *>(&before);
+        const devsim::Image read = pattern(c.read == Read::Connect ? 1 : 2);
+        if (c.whole) {
+            ASSERT_GE(log.size(), 2u);
+            EXPECT_EQ(log[log.size() - 2].bytes, Bytes({0x10, 0x02, 0x00, 0x01, 0x02, 0x27, 0x0A, 0x10, 0x03, 0x2F}));
+            EXPECT_EQ(log.back().bytes, Bytes({0x10, 0x02, 0x00, 0x01, 0x01, 0x12, 0x10, 0x03, 0x13}));
+            EXPECT_TRUE(session->IsConnected());
+            EXPECT_TRUE(std::equal(model, model + 2, kept));
+            EXPECT_TRUE(std::equal(read.begin() + 2, read.begin() + 528, model + 2));
+            EXPECT_TRUE(std::equal(model + 528, model + ParameterImageSize, kept + 528));
+            session->DisconnectLink();
+        } else {
+            ASSERT_FALSE(log.empty());
+            EXPECT_EQ(log.back().bytes, Bytes({0x10, 0x02, 0x00, 0x01, 0x02, 0x27, 0x0A, 0x10, 0x03, 0x2F}));
+            ExpectClosedAndIdle();
+            EXPECT_EQ(view.refreshes, refreshes);
+            EXPECT_TRUE(std::equal(model, model + ParameterImageSize, kept));
+        }
+        SetFaults({});
+    }
+}
+
 }  // namespace

@@ -273,6 +273,77 @@ TEST_F(ExchangeTest, UploadOfAnIncompletePresetFails)
     EXPECT_EQ(view.linkBrokenCalls, 1);
 }
 
+// A processor that keeps only what a download wrote answers preset block 10 with 28 bytes: the
+// upload completes, and the unit file holds each preset's record bytes 1 to 528 as read and zeros
+// after them. With 27 bytes the preset is incomplete and the upload fails as before.
+TEST_F(ExchangeTest, UploadTakesPresetsWhoseLastBlockEndsWhereADownloadStopped)
+{
+    struct Case {
+        const char *name;
+        int lastBlockBytes;
+        bool whole;
+    };
+    const Case cases[] = {
+        {.name = "28 bytes", .lastBlockBytes = 28, .whole = true},
+        {.name = "27 bytes", .lastBlockBytes = 27, .whole = false},
+    };
+    sim.WithProcessor([](devsim::Processor &p) {
+        devsim::ProcessorState &s = p.State();
+        for (int slot : {2, 6}) {
+            s.presets[static_cast<std::size_t>(slot)] = PatternImage(slot);
+            s.stored[static_cast<std::size_t>(slot)] = true;
+        }
+    });
+    // Block 10 of presets U03 and U07, as the upload asks for it.
+    const BSTM lastBlock = Bytes({0x10, 0x02, 0x00, 0x01, 0x02, 0x28, 0x0A, 0x10, 0x03, 0x20});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        view = FakeSessionView();
+        ConnectIdle();
+        devsim::FaultSettings faults;
+        faults.lastBlockBytes = c.lastBlockBytes;
+        SetFaults(faults);
+        session->UploadAllPresets();
+        ASSERT_TRUE(PumpUntil([&] { return !view.progressVisible; }));
+        if (!c.whole) {
+            ASSERT_TRUE(PumpUntil([&] { return !session->HasTransport(); }));
+            ExpectClosedAndIdle();
+            ASSERT_EQ(Logged(), 13u);
+            EXPECT_EQ(Log().back().bytes, lastBlock);
+            TManualClock::Advance(1000);
+            EXPECT_EQ(TestScript::Pending(), 0);
+            SetFaults({});
+            continue;
+        }
+        ExpectLogged(26);
+        const auto log = Log();
+        ASSERT_EQ(log.size(), 26u);
+        EXPECT_EQ(log[12].bytes, lastBlock);
+        EXPECT_EQ(log[24].bytes, lastBlock);
+        EXPECT_EQ(log[25].bytes, Bytes({0x10, 0x02, 0x00, 0x01, 0x01, 0x12, 0x10, 0x03, 0x13}));
+
+        TestScript::ExpectSaveFile(Path("short.unt"));
+        TManualClock::Advance(300);
+        EXPECT_EQ(TestScript::Pending(), 0);
+        QFile file(Path("short.unt"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        ASSERT_EQ(written.size(), 16774);
+        for (int slot : {2, 6}) {
+            SCOPED_TRACE(slot);
+            const auto *record = reinterpret_cast<const std::uint8_t *>(written.constData()) + 34 + 540 * slot;
+            const devsim::Image stored = PatternImage(slot);
+            EXPECT_EQ(record[0], slot + 1);
+            EXPECT_TRUE(std::equal(stored.begin(), stored.begin() + 528, record + 1));
+            EXPECT_TRUE(std::all_of(record + 529, record + 538, [](std::uint8_t b) { return b == 0; }));
+        }
+        EXPECT_TRUE(view.informations.empty());
+        EXPECT_TRUE(LevelPollRuns());
+        session->DisconnectLink();
+        SetFaults({});
+    }
+}
+
 // --- Download ------------------------------------------------------------------------------------
 
 TEST_F(ExchangeTest, DownloadWritesTheStoredRecordsThenClosesTheLink)

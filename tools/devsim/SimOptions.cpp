@@ -197,6 +197,14 @@ const Option kOptions[] = {
          o.faults.refused.insert(*code);
          return std::nullopt;
      }},
+    {"last-block", "N", "fault: program and preset blocks 10 carry only N of their 38 bytes (28: what a download wrote)", false,
+     [](const std::string &v, SimOptions &o) -> Error {
+         const auto n = ParseNumber(v, 0, static_cast<long>(kImageSize - kLastBlock * kBlockSize));
+         if (!n)
+             return "a number of bytes 0..38";
+         o.faults.lastBlockBytes = static_cast<int>(*n);
+         return std::nullopt;
+     }},
     {"no-faults", nullptr, "clear every fault", false,
      [](const std::string &, SimOptions &o) -> Error {
          o.faults = FaultSettings{};

@@ -3,9 +3,10 @@
 
 #include "devsim/Simulator.h"
 
+#include "device/DeviceFrame.h"
+#include "device/LCmd.h"
 #include "devsim/SimTrace.h"
 #include "devsim/StateFile.h"
-#include "device/DeviceFrame.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -22,6 +23,15 @@ std::string KindName(int kind)
 {
     static const char *const kNames[] = {"tcp", "pty", "mem", "usb"};
     return kNames[kind];
+}
+
+// A processor that keeps only part of an image ends the last block of its program and preset
+// reads early: the block number, then `imageBytes` bytes.
+void CutLastBlock(Reply &reply, int imageBytes)
+{
+    const bool block = reply.command == CMD_SELECT_PRESET || reply.command == CMD_READ_PRESET_BLOCK;
+    if (imageBytes >= 0 && block && !reply.payload.empty() && reply.payload[0] == kLastBlock)
+        reply.payload.resize(std::min(reply.payload.size(), 1 + static_cast<std::size_t>(imageBytes)));
 }
 
 }  // namespace
@@ -128,7 +138,7 @@ void Simulator::HandleFrame(Connection &c, const Bytes &frame, Lines &trace)
         return;
     }
 
-    const std::optional<Reply> reply = processor_.Handle(parsed->Command, parsed->Payload);
+    std::optional<Reply> reply = processor_.Handle(parsed->Command, parsed->Payload);
     // Dropping after N frames happens once; a client that connects again is served.
     const bool drop = faults_.dropAfterFrames >= 0 && counted >= static_cast<std::uint64_t>(faults_.dropAfterFrames);
     if (drop)
@@ -138,6 +148,7 @@ void Simulator::HandleFrame(Connection &c, const Bytes &frame, Lines &trace)
             Queue(c, {}, true);
         return;
     }
+    CutLastBlock(*reply, faults_.lastBlockBytes);
     const std::uint8_t source = faults_.wrongSource >= 0 ? static_cast<std::uint8_t>(faults_.wrongSource) : state.deviceId;
     Bytes out = BuildDeviceFrame(source, parsed->Source, reply->command, reply->payload);
     trace.push_back(FrameLine(false, LinkName(c), out));
