@@ -713,6 +713,9 @@ void TCustomForm::WaitUntilOnScreen()
     if (!FAwaitingScreen)
         return;
     FAwaitingScreen = false;
+    // A minimised window is not put on the screen until it is restored.
+    if (FWindowState == wsMinimized)
+        return;
     QPointer<QWindow> window = FWindow && FWindow->isVisible() ? FWindow->windowHandle() : nullptr;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(OnScreenWaitMs);
     while (window && !window->isExposed() && std::chrono::steady_clock::now() < end) {
