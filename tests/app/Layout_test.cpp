@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include <map>
+#include <string>
 
 namespace {
 
@@ -199,6 +200,84 @@ TEST(MainLayout, SizesAtAndAboveTheMinimumFollowTheRulesAndSmallerOnesScroll)
             Resize(1118, 720);
             ExpectLayout(WidthRules(0), "back at 1118 x 720");
             ExpectLayout(HeightRules(0), "back at 1118 x 720");
+        });
+    run.Close();
+    EXPECT_EQ(run.Start(), 0);
+}
+
+namespace {
+
+// Neither scroll bar shows and the client area is the whole window inside its frame and menu.
+void ExpectNoScrollBars(const char *when)
+{
+    EXPECT_FALSE(fmMain->HorzScrollBar()->IsScrollBarVisible()) << when;
+    EXPECT_FALSE(fmMain->VertScrollBar()->IsScrollBarVisible()) << when;
+    EXPECT_EQ(fmMain->HorzScrollBar()->ScrollPos(), 0) << when;
+    EXPECT_EQ(fmMain->VertScrollBar()->ScrollPos(), 0) << when;
+    EXPECT_EQ(fmMain->ClientWidth(), 1110) << when;
+    EXPECT_EQ(fmMain->ClientHeight(), 672) << when;
+}
+
+// The controls whose bounds are not those of `before` now: "name (left, top, right, bottom)" each.
+std::string Moved(const std::map<QString, TRect> &before)
+{
+    std::string moved;
+    for (const auto &[name, now] : Snapshot())
+        if (const auto was = before.find(name); was == before.end() || !(was->second == now))
+            moved += " " + name.toStdString() + " (" + std::to_string(now.Left) + ", " + std::to_string(now.Top) +
+                     ", " + std::to_string(now.Right) + ", " + std::to_string(now.Bottom) + ")";
+    return moved;
+}
+
+// A way through smaller (and larger) sizes, the scroll bars moved by the user on the way, that
+// ends at the minimum size again.
+struct SizeTrip {
+    const char *name;
+    struct Stop {
+        int width, height;
+        int scrollX, scrollY;  // where the user drags the scroll bars there (-1: to the far end)
+    };
+    std::vector<Stop> stops;
+};
+
+const SizeTrip kSizeTrips[] = {
+    {.name = "shrunk in both directions", .stops = {{1008, 678, 0, 0}}},
+    {.name = "shrunk and scrolled to the far end", .stops = {{1008, 678, -1, -1}}},
+    {.name = "scrolled, then maximised", .stops = {{1008, 678, 40, 30}, {1400, 900, 0, 0}}},
+    {.name = "too low, scrolled sideways, then wider while scrolled",
+     .stops = {{1118, 700, -1, 10}, {1130, 700, 0, 0}}},
+    {.name = "too narrow, scrolled down, then taller while scrolled", .stops = {{1100, 720, 5, -1}, {1100, 760, 0, 0}}},
+};
+
+}  // namespace
+
+TEST(MainLayout, ComingBackToTheMinimumSizeGivesTheFirstLayoutWithoutScrollBars)
+{
+    EditorRun run;
+    run.Step(
+        "shown", [] { return fmMain && fmMain->Visible(); },
+        [] {
+            ExpectNoScrollBars("at start");
+            // The layout to come back to: that of the minimum size once the dialogs exist (before,
+            // the delay page's time labels are not yet placed beside their speakers).
+            Resize(1118, 721);
+            Resize(1118, 720);
+            const std::map<QString, TRect> fresh = Snapshot();
+            ExpectNoScrollBars("at 1118 x 720");
+            for (const SizeTrip &trip : kSizeTrips) {
+                SCOPED_TRACE(trip.name);
+                for (const SizeTrip::Stop &stop : trip.stops) {
+                    Resize(stop.width, stop.height);
+                    for (auto [bar, to] : {std::pair{fmMain->HorzScrollBar(), stop.scrollX},
+                                           std::pair{fmMain->VertScrollBar(), stop.scrollY}})
+                        bar->SetPosition(to < 0 ? bar->Range() : to);
+                }
+                Resize(1118, 720);
+                ExpectNoScrollBars("back at 1118 x 720");
+                EXPECT_EQ(Moved(fresh), "");
+                Resize(1118, 720);
+                EXPECT_EQ(Moved(fresh), "") << "the same size again";
+            }
         });
     run.Close();
     EXPECT_EQ(run.Start(), 0);

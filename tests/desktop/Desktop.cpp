@@ -13,8 +13,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <initializer_list>
 #include <thread>
 
 // Xlib last: its macros (Status, None, Bool ...) clash with Qt's names.
@@ -93,6 +95,19 @@ std::vector<unsigned long> Items(Display *x, Window w, const char *property, Ato
     return items;
 }
 
+// Asks the window manager to change a window: a client message to the root window, as a pager or a
+// task bar sends it.
+void AskWindowManager(Display *x, Window w, const char *message, std::initializer_list<long> data)
+{
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = AtomOf(x, message);
+    e.xclient.format = 32;
+    std::copy(data.begin(), data.end(), e.xclient.data.l);
+    XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+}
+
 }  // namespace
 
 bool Until(const std::function<bool()> &done, int ms)
@@ -112,6 +127,9 @@ Desktop::Desktop(const std::string &folder)
     if (number < 0)
         return;
     display_ = ":" + std::to_string(number);
+    // Windows come and go while the tests look at them: a request about one that has just gone
+    // fails quietly (it answers nothing) instead of ending the test program.
+    XSetErrorHandler([](::Display *, XErrorEvent *) { return 0; });
     x_ = XOpenDisplay(display_.c_str());
     int event = 0, error = 0, major = 0, minor = 0;
     if (!x_ || !XTestQueryExtension(x_, &event, &error, &major, &minor)) {
@@ -183,11 +201,9 @@ QString Desktop::Title(Window w) const
 
 Window Desktop::Find(const QString &title) const
 {
-    for (Window w : Stacking()) {
-        XWindowAttributes a;
-        if (Title(w).startsWith(title) && XGetWindowAttributes(x_, w, &a) && a.map_state == IsViewable)
+    for (Window w : Stacking())
+        if (Title(w).startsWith(title) && Mapped(w))
             return w;
-    }
     return 0;
 }
 
@@ -234,16 +250,45 @@ std::vector<std::string> Desktop::Atoms(Window w, const char *property) const
 
 void Desktop::Maximise(Window w, bool on)
 {
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = AtomOf(x_, "_NET_WM_STATE");
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = on ? 1 : 0;
-    e.xclient.data.l[1] = static_cast<long>(AtomOf(x_, "_NET_WM_STATE_MAXIMIZED_HORZ"));
-    e.xclient.data.l[2] = static_cast<long>(AtomOf(x_, "_NET_WM_STATE_MAXIMIZED_VERT"));
-    e.xclient.data.l[3] = 2;  // a pager or task bar asks
-    XSendEvent(x_, DefaultRootWindow(x_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    AskWindowManager(x_, w, "_NET_WM_STATE",
+                     {on ? 1 : 0, static_cast<long>(AtomOf(x_, "_NET_WM_STATE_MAXIMIZED_HORZ")),
+                      static_cast<long>(AtomOf(x_, "_NET_WM_STATE_MAXIMIZED_VERT")), 2 /* a pager asks */});
+    Settle();
+}
+
+void Desktop::Resize(Window w, QSize client)
+{
+    // Width and height given, the window's own gravity, a pager asks.
+    AskWindowManager(x_, w, "_NET_MOVERESIZE_WINDOW",
+                     {(1 << 10) | (1 << 11) | (2 << 12), 0, 0, client.width(), client.height()});
+    Settle();
+}
+
+std::vector<Window> Desktop::WithSize(QSize client) const
+{
+    std::vector<Window> found;
+    for (Window w : Stacking())
+        if (Mapped(w) && ClientRect(w).size() == client)
+            found.push_back(w);
+    return found;
+}
+
+bool Desktop::Mapped(Window w) const
+{
+    XWindowAttributes a;
+    return XGetWindowAttributes(x_, w, &a) && a.map_state == IsViewable;
+}
+
+int Desktop::Depth(Window w) const
+{
+    XWindowAttributes a;
+    return XGetWindowAttributes(x_, w, &a) ? a.depth : 0;
+}
+
+void Desktop::OwnSelection(const char *name)
+{
+    const ::Window owner = XCreateSimpleWindow(x_, DefaultRootWindow(x_), -10, -10, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(x_, AtomOf(x_, name), owner, CurrentTime);
     Settle();
 }
 
@@ -301,6 +346,14 @@ QImage Desktop::Grab(const QRect &screen) const
             pixels.setPixel(x, y, static_cast<QRgb>(XGetPixel(image, x, y)) | 0xFF000000u);
     XDestroyImage(image);
     return pixels;
+}
+
+void Desktop::PaintDesktop(QRgb colour)
+{
+    const Window root = DefaultRootWindow(x_);
+    XSetWindowBackground(x_, root, colour & 0xFFFFFF);
+    XClearWindow(x_, root);
+    Settle();
 }
 
 // ---- Form definitions ---------------------------------------------------------------------------

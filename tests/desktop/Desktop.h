@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRgb>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -60,6 +62,16 @@ public:
     int Popups() const;
     // Asks the window manager to maximise or restore a window (as a task bar does).
     void Maximise(Window w, bool on);
+    // Asks the window manager to give a window this client size (as a pager does).
+    void Resize(Window w, QSize client);
+    // The managed, mapped windows whose client area has this size, bottom to top.
+    std::vector<Window> WithSize(QSize client) const;
+    bool Mapped(Window w) const;
+    // Bits per pixel of its visual (32: the window system keeps an alpha channel for it).
+    int Depth(Window w) const;
+    // Takes a selection for the rest of the desktop's life, as the program that announces a
+    // service does (a compositing manager owns _NET_WM_CM_S0).
+    void OwnSelection(const char *name);
 
     // ---- Input (XTest) ----
     void MoveTo(QPoint screen);
@@ -71,6 +83,8 @@ public:
 
     // ---- Pixels ----
     QImage Grab(const QRect &screen) const;
+    // Paints the desktop (the root window) in one colour.
+    void PaintDesktop(QRgb colour);
 
 private:
     void Settle() const;

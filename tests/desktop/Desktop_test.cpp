@@ -2,13 +2,7 @@
 // against the simulated processor, driven by real X input: what reaches the processor is read from
 // the simulator's frame log, what the window manager does from the X server.
 
-#include "desktop/Desktop.h"
-
-#include "app/ChildProcess.h"
-
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
+#include "desktop/EditorOnDesktop.h"
 
 #include <memory>
 #include <sstream>
@@ -50,38 +44,11 @@ std::vector<std::string> Received(const ChildProcess &sim, const std::string &na
     return payloads;
 }
 
-class Editor : public ::testing::Test {
+class Editor : public EditorOnDesktop {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        desk = std::make_unique<Desktop>(folder.path().toStdString());
-        ASSERT_TRUE(desk->Ready()) << "no X server (Xvfb) here";
-    }
-    void TearDown() override
-    {
-        if (HasFailure() && desk && desk->Ready()) {
-            desk->Grab(QRect(0, 0, 1400, 900)).save(QString::fromStdString(Path("screen.png")));
-            std::cerr << "screen, editor and simulator logs kept in " << folder.path().toStdString() << "\n";
-            folder.setAutoRemove(false);
-        }
-        editor.reset();
-        sim.reset();
-    }
-    std::string Path(const char *name) const { return folder.filePath(name).toStdString(); }
-
-    void StartSimulator(std::vector<std::string> options = {})
-    {
-        options.insert(options.begin(), {"--tcp", "192.168.1.101:9761"});
-        sim = std::make_unique<ChildProcess>(TROV_SIM_PROGRAM, options, Path("sim.log"));
-        ASSERT_TRUE(Until([&] { return sim->Count("TCP 192.168.1.101:9761") > 0 || sim->Ended(); }));
-    }
     void StartEditor()
     {
-        editor = std::make_unique<ChildProcess>(
-            TROV_EDITOR_PROGRAM, std::vector<std::string>{}, Path("editor.log"),
-            std::vector<std::string>{"DISPLAY=" + desk->Display(), "QT_QPA_PLATFORM=xcb",
-                                     "XDG_RUNTIME_DIR=" + folder.path().toStdString(), "LC_NUMERIC=C"});
+        LaunchEditor();
         main = desk->WaitWindow(kMainTitle, 20000);
         ASSERT_NE(main, 0u) << editor->Output();
     }
@@ -139,9 +106,6 @@ protected:
                   std::find(stack.begin(), stack.end(), owner) - stack.begin());
     }
 
-    QTemporaryDir folder;
-    std::unique_ptr<Desktop> desk;
-    std::unique_ptr<ChildProcess> sim, editor;
     Window main = 0;
 };
 

@@ -96,6 +96,12 @@ void TScrollingWinControl::SetAutoScroll(bool value)
     if (FAutoScroll == value)
         return;
     FAutoScroll = value;
+    // Ranges that no longer follow the controls would keep the extent they had last: they start
+    // again from 0, so the bars go and the content is back at its origin.
+    if (!value) {
+        FHorz->range_ = 0;
+        FVert->range_ = 0;
+    }
     UpdateScrollBars();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // TScrollingWinControl: a windowed control whose children may extend past its client area, with a
 // horizontal and a vertical scroll bar (TControlScrollBar). With AutoScroll the ranges follow the
-// children; a scroll bar shows while its range exceeds the client size and then takes its width
-// (17 pixels) from the client area. Scrolling moves the children: Position p shows the content
-// from p onwards.
+// children; turning it off sets both ranges to 0 (a range set afterwards stays as set). A scroll
+// bar shows while its range exceeds the client size and then takes its width (17 pixels) from the
+// client area; when it goes, its position goes back to 0. Scrolling moves the children: Position p
+// shows the content from p onwards.
 
 #include <QPointer>
 

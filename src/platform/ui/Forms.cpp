@@ -4,8 +4,12 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <chrono>
+#include <thread>
 
 #include "platform/ui/Application.h"
 #include "platform/runtime/ClassBuilder.h"
@@ -14,6 +18,7 @@
 #include "platform/ui/DialogButton.h"
 #include "platform/runtime/FormReader.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/NativeControl.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScriptedAnswers.h"
 
@@ -23,6 +28,19 @@ constexpr int kMenuHeight = 20;
 // The size of a new form; a definition that keeps it writes no client size.
 constexpr int kNewFormWidth = 320;
 constexpr int kNewFormHeight = 240;
+
+// The pixels of the screen where the window is about to appear.
+QImage ScreenBehind(const QWidget *window)
+{
+    const QRect where = window->geometry();
+    QScreen *screen = QGuiApplication::screenAt(where.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QPoint at = where.topLeft() - screen->geometry().topLeft();
+    return screen->grabWindow(0, at.x(), at.y(), where.width(), where.height()).toImage();
+}
 
 }  // namespace
 
@@ -352,7 +370,7 @@ void TCustomForm::CreateWnd()
     inherited::CreateWnd();
     if (!FWindow)
         return;
-    FWindow->setAttribute(Qt::WA_TranslucentBackground, FLayered);
+    ChooseLayeredKind();
     ApplyOpacity();
     FWindow->setWindowTitle(Caption());
     SetBorderStyle(FBorderStyle);
@@ -451,10 +469,18 @@ void TCustomForm::SetLayered(bool value)
         return;
     FLayered = value;
     if (FWindow)
-        FWindow->setAttribute(Qt::WA_TranslucentBackground, value);
+        ChooseLayeredKind();
     ApplyOpacity();
     if (QWidget *client = WidgetIfCreated())
         client->update();
+}
+
+void TCustomForm::ChooseLayeredKind()
+{
+    // Without a compositing manager an X window's alpha only darkens it: clear pixels show black.
+    FLayeredBlended = !FLayered || Screen->Compositing();
+    if (FWindow)
+        FWindow->setAttribute(Qt::WA_TranslucentBackground, BlendsLayered());
 }
 
 void TCustomForm::UpdateLayered(const QImage &pixels, std::uint8_t alpha)
@@ -462,15 +488,18 @@ void TCustomForm::UpdateLayered(const QImage &pixels, std::uint8_t alpha)
     FLayeredPixels = pixels;
     FLayeredAlpha = alpha;
     ApplyOpacity();
-    if (QWidget *client = WidgetIfCreated(); client && FLayered)
-        client->update();
+    if (FLayered)
+        Update();
 }
 
 void TCustomForm::ApplyOpacity()
 {
     if (!FWindow)
         return;
-    const std::uint8_t alpha = FLayered ? FLayeredAlpha : FAlphaBlend ? FAlphaBlendValue : 255;
+    std::uint8_t alpha = FAlphaBlend ? FAlphaBlendValue : 255;
+    // An unblended layered window takes its constant alpha into its own drawing.
+    if (FLayered)
+        alpha = FLayeredBlended ? FLayeredAlpha : 255;
     // Only a change goes to the window system (some platforms refuse opacity altogether).
     if (FWindow->windowOpacity() != alpha / 255.0)
         FWindow->setWindowOpacity(alpha / 255.0);
@@ -484,9 +513,18 @@ void TCustomForm::WidgetPaint(const QRegion &region)
     }
     QPainter p(WidgetIfCreated());
     p.setClipRegion(region);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(region.boundingRect(), Qt::transparent);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (FLayeredBlended) {
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(region.boundingRect(), Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    } else {
+        // What a compositing manager would show: the pixels at the constant alpha over what lies
+        // behind the window.
+        p.fillRect(region.boundingRect(), QColorOf(Color()));
+        if (!FBackdrop.isNull())
+            p.drawImage(0, -MenuHeight(), FBackdrop);
+        p.setOpacity(FLayeredAlpha / 255.0);
+    }
     if (!FLayeredPixels.isNull())
         p.drawImage(0, 0, FLayeredPixels);
 }
@@ -664,6 +702,32 @@ void TCustomForm::PlaceWindow()
         SetBounds((Screen->Width() - FWidth) / 2, (Screen->Height() - FHeight) / 2, FWidth, FHeight);
 }
 
+void TCustomForm::Update()
+{
+    WaitUntilOnScreen();
+    inherited::Update();
+}
+
+void TCustomForm::WaitUntilOnScreen()
+{
+    if (!FAwaitingScreen)
+        return;
+    FAwaitingScreen = false;
+    // A minimised window is not put on the screen until it is restored.
+    if (FWindowState == wsMinimized)
+        return;
+    QPointer<QWindow> window = FWindow && FWindow->isVisible() ? FWindow->windowHandle() : nullptr;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(OnScreenWaitMs);
+    while (window && !window->isExposed() && std::chrono::steady_clock::now() < end) {
+        // The window system's answer is one of its own events; the program's messages, timers and
+        // the user's input wait for the message loop.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                        QEventLoop::X11ExcludeTimers);
+        if (window && !window->isExposed())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 void TCustomForm::Show()
 {
     SetVisible(true);
@@ -692,6 +756,11 @@ void TCustomForm::CMVisibleChanged(TMessage &)
         if (FWindow) {
             FWindow->MakeWindowHandle();
             UpdateWindowBlocking();
+            // Nothing will blend an unblended layered window with the desktop: it is drawn over
+            // what lies there now.
+            if (FLayered && !FLayeredBlended)
+                FBackdrop = ScreenBehind(FWindow);
+            FAwaitingScreen = true;
             switch (FWindowState) {
             case wsMaximized: FWindow->showMaximized(); break;
             case wsMinimized: FWindow->showMinimized(); break;
@@ -702,6 +771,8 @@ void TCustomForm::CMVisibleChanged(TMessage &)
             Screen->ActivateForm(this);
     } else {
         DoHide();
+        FAwaitingScreen = false;
+        FBackdrop = QImage();
         if (FWindow)
             FWindow->hide();
         if (TInputRouter::FocusedWindow() && ContainsControl(TInputRouter::FocusedWindow()))

@@ -104,14 +104,23 @@ class TCustomForm : public TScrollingWinControl {
     // A layered window (WS_EX_LAYERED) shows, in place of its painted client area, the pixels last
     // given to UpdateLayered with their own alpha, the whole at `alpha` / 255 opacity; until then
     // it shows nothing. Set it before the window first shows: the window system picks a window's
-    // kind of pixels when it makes the window.
+    // kind of pixels when it makes the window. Where nothing blends windows with what lies behind
+    // them (TScreen::Compositing false when the window is made), the window is opaque and draws
+    // its pixels itself over the screen as it was behind it when it was shown, or over its Color.
     bool Layered() const { return FLayered; }
     void SetLayered(bool value);
+    // The pixels are on the screen when it returns, as the window system takes them at once.
     void UpdateLayered(const QImage &pixels, std::uint8_t alpha);
     const QImage &LayeredPixels() const { return FLayeredPixels; }
     std::uint8_t LayeredAlpha() const { return FLayeredAlpha; }
 
     // ---- Showing ----
+    // Paints the window on the screen now. The first paint after Show waits for the window system
+    // to put the window on the screen (a window manager maps it a moment later), at most
+    // OnScreenWaitMs, handling only the window system's own events meanwhile: no input, timers or
+    // queued messages run.
+    void Update() override;
+    static constexpr int OnScreenWaitMs = 1000;
     void Show();
     void Hide() { SetVisible(false); }
     // Runs the form modally and returns its ModalResult (mrCancel when the program ends first).
@@ -235,6 +244,11 @@ private:
     void ApplyOpacity();
     // A layered window's client area shows its pixels.
     void WidgetPaint(const QRegion &region) override;
+    // The window system blends this layered window with what lies behind it.
+    bool BlendsLayered() const { return FLayered && FLayeredBlended; }
+    // Decides, as the window is made, whether the window system blends the layered window.
+    void ChooseLayeredKind();
+    void WaitUntilOnScreen();
 
     TFormBorderStyle FBorderStyle = bsSizeable;
     TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
@@ -260,8 +274,13 @@ private:
     std::uint8_t FAlphaBlendValue = 255;
     bool FNoActivate = false;
     bool FLayered = false;
+    bool FLayeredBlended = true;
     QImage FLayeredPixels;
     std::uint8_t FLayeredAlpha = 255;
+    // What lay behind an unblended layered window when it was shown (null: not known).
+    QImage FBackdrop;
+    // Shown, and not yet waited for until the window system put it on the screen.
+    bool FAwaitingScreen = false;
 };
 
 class TForm : public TCustomForm {

@@ -10,6 +10,7 @@
 #include "platform/runtime/ClassBuilder.h"
 #include "platform/ui/ControlsInput.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/X11Compositing.h"
 
 namespace {
 
@@ -51,6 +52,15 @@ int TScreen::Height() const
 {
     const QScreen *s = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
     return s ? s->geometry().height() : 768;
+}
+
+bool TScreen::Compositing() const
+{
+    // Wayland compositors always blend; the offscreen platform keeps every window's pixels as they
+    // are, alpha and all.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    return X11CompositingManagerRuns();
 }
 
 void TScreen::SetCursor(TCursor value)

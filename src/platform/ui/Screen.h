@@ -24,6 +24,9 @@ class TScreen : public TComponent {
     TRect DesktopRect() const { return TRect(0, 0, Width(), Height()); }
     TRect WorkAreaRect() const { return DesktopRect(); }
     int PixelsPerInch() const { return 96; }
+    // The window system blends translucent windows with what lies behind them: on X only while a
+    // compositing manager runs; other window systems always.
+    bool Compositing() const;
 
     // The cursor shown over every window while it is not crDefault (crHourGlass during waits).
     TCursor Cursor() const { return FCursor; }

@@ -8,7 +8,10 @@
 // layered window: the content is painted into a 32-bit ARGB buffer (MainBuffer) that the window
 // shows with per-pixel alpha, at the constant opacity Opacity(); such a window changes only when
 // Refresh renders it again (Invalidate repaints only a window that is not layered, which paints in
-// Paint and shows its progress bar as a child control).
+// Paint and shows its progress bar as a child control). On a desktop that blends no windows the
+// framework draws the layered window opaque, over what lay behind it (Forms.h). Either way the
+// window is on the screen, painted, when CreateSplashWindow returns, however long the program then
+// keeps the GUI thread busy.
 //
 // Fades step the opacity (layered) or the framework's alpha blend value and pause between steps
 // through SplashSleep, on the calling (GUI) thread.

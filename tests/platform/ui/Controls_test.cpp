@@ -542,6 +542,40 @@ TEST(Forms, AutoScrollShowsABarAndScrollingMovesTheChildren)
     EXPECT_EQ(PixelToColor(img.pixel(5, 5)), ColorToRGB(clBtnFace));
 }
 
+TEST(Forms, TurningAutoScrollOffTakesTheBarsAwayAndScrollsBack)
+{
+    TForm form(nullptr);
+    form.SetBorderStyle(bsNone);
+    form.SetBounds(0, 0, 200, 100);
+    auto *far = new TProbe(&form);
+    far->SetParent(&form);
+    far->SetBounds(250, 150, 20, 20);  // right of and below the client area
+    form.HorzScrollBar()->SetPosition(40);
+    form.VertScrollBar()->SetPosition(30);
+    ASSERT_EQ(far->Left(), 210);
+    ASSERT_EQ(far->Top(), 120);
+
+    form.SetAutoScroll(false);
+    for (TControlScrollBar *bar : {form.HorzScrollBar(), form.VertScrollBar()}) {
+        EXPECT_FALSE(bar->IsScrollBarVisible());
+        EXPECT_EQ(bar->Range(), 0);
+        EXPECT_EQ(bar->Position(), 0);
+    }
+    EXPECT_EQ(far->Left(), 250);
+    EXPECT_EQ(far->Top(), 150);
+    EXPECT_EQ(form.ClientWidth(), 200);
+    EXPECT_EQ(form.ClientHeight(), 100);
+    // The size the window had before, when the controls still reached past it, shows no bar.
+    form.SetBounds(0, 0, 300, 200);
+    form.SetBounds(0, 0, 200, 100);
+    EXPECT_FALSE(form.HorzScrollBar()->IsScrollBarVisible());
+    EXPECT_FALSE(form.VertScrollBar()->IsScrollBarVisible());
+    // Turned on again, the ranges follow the controls once more.
+    form.SetAutoScroll(true);
+    EXPECT_EQ(form.HorzScrollBar()->Range(), 270);
+    EXPECT_TRUE(form.VertScrollBar()->IsScrollBarVisible());
+}
+
 TEST(Forms, ClientSizeAndPositionOnTheScreen)
 {
     TForm form(nullptr);

@@ -8,8 +8,11 @@
 
 #include "StdTestApp.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +46,24 @@ TEST(FormTranslucency, AlphaBlendAndLayeredOpacityReachTheWindow)
     layered.WidgetIfCreated()->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
     EXPECT_EQ(qAlpha(shown.pixel(10, 10)), 128);
     EXPECT_EQ(qRed(shown.pixel(10, 10)), 255);
+}
+
+TEST(FormTranslucency, ALayeredFormShownJustNowIsOnTheScreenWhenUpdateLayeredReturns)
+{
+    TForm layered(nullptr);
+    layered.SetBorderStyle(bsNone);
+    layered.SetLayered(true);
+    layered.SetPosition(poDesigned);
+    layered.SetBounds(30, 20, 40, 30);
+    layered.Show();
+    QImage pixels(40, 30, QImage::Format_ARGB32);
+    pixels.fill(qRgb(0, 255, 0));
+    layered.UpdateLayered(pixels, 255);
+    // No message loop ran: the window system was asked for nothing but the window.
+    ASSERT_TRUE(layered.Window()->windowHandle()->isExposed());
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0, 30, 20, 40, 30).toImage();
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_EQ(screen.pixel(20, 15) & 0xFFFFFF, 0x00FF00u);
 }
 
 TEST(FormTranslucency, ARegionShapesTheTopLevelWindow)
