@@ -277,6 +277,8 @@ void TCustomForm::Notification(TComponent *AComponent, TOperation Operation)
     }
     if (AComponent == FActiveControl)
         FActiveControl = nullptr;
+    if (AComponent == FInitialControl)
+        FInitialControl = nullptr;
     if (AComponent == FFocusedControl)
         FFocusedControl = nullptr;
 }
@@ -760,6 +762,10 @@ TModalResult TCustomForm::ShowModal()
                 TInputRouter::SetFocusedWindow(previousFocus);
         }
     };
+    // Each modal showing starts at the ActiveControl the form was given while hidden (by its
+    // definition or its caller), else at its first tab stop (SetActive): not at the control that
+    // had the focus when the form last closed, such as the button that closed it.
+    FActiveControl = FInitialControl;
     try {
         Show();
         if (TScriptedAnswers *script = ScriptedAnswers()) {
@@ -889,7 +895,8 @@ void TCustomForm::SetActive(bool value)
     FActive = value;
     if (!value)
         return;
-    if (!FActiveControl)
+    // The control to start at may have been disabled or hidden since it was given.
+    if (!FActiveControl || !FActiveControl->CanFocus())
         FActiveControl = FindNextControl(nullptr, true, true, false);
     TInputRouter::SetFocusedWindow(FActiveControl ? FActiveControl : this);
 }
@@ -912,11 +919,14 @@ void TCustomForm::SetFocus()
 
 void TCustomForm::SetActiveControl(TWinControl *control)
 {
-    if (FActiveControl == control)
+    // While the form is hidden the control is also where its next modal showing starts.
+    if (FActiveControl == control && (FVisible || FInitialControl == control))
         return;
     if (control && (control == this || GetParentForm(control) != this ||
                     (!ComponentState().Contains(csLoading) && !control->CanFocus())))
         throw EInvalidOperation(QStringLiteral("Cannot focus a disabled or invisible window"));
+    if (!FVisible)
+        FInitialControl = control;
     FActiveControl = control;
     if (!ComponentState().Contains(csLoading) && FActive)
         TInputRouter::SetFocusedWindow(control ? control : this);

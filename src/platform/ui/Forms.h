@@ -116,6 +116,8 @@ class TCustomForm : public TScrollingWinControl {
     void Show();
     void Hide() { SetVisible(false); }
     // Runs the form modally and returns its ModalResult (mrCancel when the program ends first).
+    // The focus starts at the ActiveControl given while the form was hidden, else at its first tab
+    // stop, however often the form was shown before.
     virtual TModalResult ShowModal();
     // Asks OnCloseQuery and OnClose; a modal form gets ModalResult mrCancel instead.
     void Close();
@@ -132,6 +134,8 @@ class TCustomForm : public TScrollingWinControl {
     bool IsShowing() const override;
 
     // ---- Focus ----
+    // The control with the form's focus (the last one that had it while the form is hidden). Set
+    // while the form is hidden, it is also where every modal showing starts (ShowModal).
     TWinControl *ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl *control);
     void FocusControl(TWinControl *control);
@@ -250,6 +254,7 @@ private:
     std::unique_ptr<TControlCanvas> FCanvas;
     QPointer<TFormWindow> FWindow;
     TWinControl *FActiveControl = nullptr;
+    TWinControl *FInitialControl = nullptr;  // the ActiveControl given while hidden: where a modal showing starts
     TWinControl *FFocusedControl = nullptr;
     bool FKeyPreview = false;
     bool FActive = false;
