@@ -1,4 +1,5 @@
 #include "desktop/WindowManagerView.h"
+#include "desktop/WindowProperty.h"
 
 // Xlib last: its macros (Status, None, Bool ...) clash with Qt's names.
 #include <X11/Xatom.h>
@@ -8,29 +9,6 @@
 #include <vector>
 
 namespace desktop {
-
-namespace {
-
-// The 32-bit items of a property of any type.
-std::vector<unsigned long> Items(Display *x, Window w, const char *property)
-{
-    Atom actual = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char *data = nullptr;
-    std::vector<unsigned long> items;
-    if (XGetWindowProperty(x, w, XInternAtom(x, property, False), 0, 64, False, AnyPropertyType, &actual, &format,
-                           &count, &after, &data) == Success &&
-        data && format == 32) {
-        const auto *longs = reinterpret_cast<const unsigned long *>(data);
-        items.assign(longs, longs + count);
-    }
-    if (data)
-        XFree(data);
-    return items;
-}
-
-}  // namespace
 
 WindowManagerView::WindowManagerView(const std::string &display)
 {
@@ -47,7 +25,7 @@ WindowManagerView::~WindowManagerView()
 
 std::optional<WindowManagerView::MotifHints> WindowManagerView::Motif(Window w) const
 {
-    const auto items = Items(x_, w, "_MOTIF_WM_HINTS");
+    const auto items = PropertyItems(x_, w, "_MOTIF_WM_HINTS", AnyPropertyType);
     if (items.size() < 3)
         return std::nullopt;
     return MotifHints{static_cast<std::uint32_t>(items[0]), static_cast<std::uint32_t>(items[1]),
@@ -56,7 +34,7 @@ std::optional<WindowManagerView::MotifHints> WindowManagerView::Motif(Window w) 
 
 QMargins WindowManagerView::FrameExtents(Window w) const
 {
-    const auto items = Items(x_, w, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
+    const auto items = PropertyItems(x_, w, "_NET_FRAME_EXTENTS", XA_CARDINAL);  // left, right, top, bottom
     if (items.size() < 4)
         return {};
     return QMargins(static_cast<int>(items[0]), static_cast<int>(items[2]), static_cast<int>(items[1]),
@@ -71,25 +49,23 @@ bool WindowManagerView::Viewable(Window w) const
 
 void WindowManagerView::Minimise(Window w)
 {
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = XInternAtom(x_, "WM_CHANGE_STATE", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = IconicState;
-    XSendEvent(x_, DefaultRootWindow(x_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
-    XSync(x_, False);
+    Ask(w, "WM_CHANGE_STATE", IconicState);
 }
 
 void WindowManagerView::Close(Window w)
 {
+    Ask(w, "_NET_CLOSE_WINDOW", CurrentTime, 2);  // a pager or task bar asks
+}
+
+void WindowManagerView::Ask(Window w, const char *message, long first, long second)
+{
     XEvent e{};
     e.xclient.type = ClientMessage;
     e.xclient.window = w;
-    e.xclient.message_type = XInternAtom(x_, "_NET_CLOSE_WINDOW", False);
+    e.xclient.message_type = XInternAtom(x_, message, False);
     e.xclient.format = 32;
-    e.xclient.data.l[0] = CurrentTime;
-    e.xclient.data.l[1] = 2;  // a pager or task bar asks
+    e.xclient.data.l[0] = first;
+    e.xclient.data.l[1] = second;
     XSendEvent(x_, DefaultRootWindow(x_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
     XSync(x_, False);
 }

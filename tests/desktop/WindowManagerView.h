@@ -39,6 +39,9 @@ public:
     void Close(Window w);
 
 private:
+    // Sends the window manager a client message about the window, with its first two items.
+    void Ask(Window w, const char *message, long first, long second = 0);
+
     _XDisplay *x_ = nullptr;
 };
 
