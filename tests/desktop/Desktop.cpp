@@ -1,4 +1,5 @@
 #include "desktop/Desktop.h"
+#include "desktop/WindowProperty.h"
 
 #include "app/ChildProcess.h"
 
@@ -76,38 +77,6 @@ Atom AtomOf(Display *x, const char *name)
     return XInternAtom(x, name, False);
 }
 
-// The 32-bit items of a property (windows, atoms, cardinals).
-std::vector<unsigned long> Items(Display *x, Window w, const char *property, Atom type)
-{
-    Atom actual = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char *data = nullptr;
-    std::vector<unsigned long> items;
-    if (XGetWindowProperty(x, w, AtomOf(x, property), 0, 1024, False, type, &actual, &format, &count, &after, &data) ==
-            Success &&
-        data && format == 32) {
-        const auto *longs = reinterpret_cast<const unsigned long *>(data);
-        items.assign(longs, longs + count);
-    }
-    if (data)
-        XFree(data);
-    return items;
-}
-
-// Asks the window manager to change a window: a client message to the root window, as a pager or a
-// task bar sends it.
-void AskWindowManager(Display *x, Window w, const char *message, std::initializer_list<long> data)
-{
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = AtomOf(x, message);
-    e.xclient.format = 32;
-    std::copy(data.begin(), data.end(), e.xclient.data.l);
-    XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
-}
-
 }  // namespace
 
 bool Until(const std::function<bool()> &done, int ms)
@@ -139,7 +108,7 @@ Desktop::Desktop(const std::string &folder)
     wm_ = std::make_unique<ChildProcess>("/usr/bin/openbox", std::vector<std::string>{"--sm-disable"},
                                          folder + "/openbox.log", std::vector<std::string>{"DISPLAY=" + display_});
     const Window root = DefaultRootWindow(x_);
-    if (!Until([&] { return !Items(x_, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty(); }))
+    if (!Until([&] { return !PropertyItems(x_, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty(); }))
         ADD_FAILURE() << "openbox did not start: " << wm_->Output();
 }
 
@@ -165,7 +134,7 @@ void Desktop::Settle() const
 
 std::vector<Window> Desktop::Stacking() const
 {
-    return Items(x_, DefaultRootWindow(x_), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+    return PropertyItems(x_, DefaultRootWindow(x_), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
 }
 
 int Desktop::Popups() const
@@ -226,7 +195,7 @@ QRect Desktop::ClientRect(Window w) const
 
 Window Desktop::Active() const
 {
-    const auto items = Items(x_, DefaultRootWindow(x_), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    const auto items = PropertyItems(x_, DefaultRootWindow(x_), "_NET_ACTIVE_WINDOW", XA_WINDOW);
     return items.empty() ? 0 : items.front();
 }
 
@@ -239,7 +208,7 @@ Window Desktop::TransientFor(Window w) const
 std::vector<std::string> Desktop::Atoms(Window w, const char *property) const
 {
     std::vector<std::string> names;
-    for (unsigned long atom : Items(x_, w, property, XA_ATOM)) {
+    for (unsigned long atom : PropertyItems(x_, w, property, XA_ATOM)) {
         char *name = XGetAtomName(x_, atom);
         names.emplace_back(name ? name : "");
         if (name)

@@ -2,7 +2,7 @@
 // composites nothing): the splash screen while the windows are made, and the layout after the user
 // shrinks the main window and gives it its size back.
 
-#include "desktop/EditorOnDesktop.h"
+#include "desktop/Editor.h"
 
 #include <cstdlib>
 #include <memory>
@@ -24,10 +24,10 @@ QString Source(const char *path)
     return QStringLiteral(TROV_SOURCE_DIR "/") + QLatin1String(path);
 }
 
-class EditorStart : public EditorOnDesktop {
+class EditorStart : public Editor {
 protected:
     // With `processor`, the simulated processor first, and the editor done with its full read.
-    void StartEditor(bool processor)
+    void Launch(bool processor)
     {
         if (processor)
             StartSimulator();
@@ -145,7 +145,7 @@ TEST_P(Splash, ShowsItsPictureAndTextsForAsLongAsItIsMapped)
     desk->PaintDesktop(kDesktopColour);
     if (c.compositor)
         desk->OwnSelection("_NET_WM_CM_S0");
-    StartEditor(false);
+    Launch(false);
     const SplashSeen seen = WatchSplash(*desk);
     ASSERT_NE(seen.window, 0u) << "no splash window mapped\n" << editor->Output();
     ASSERT_FALSE(seen.shots.empty()) << "the splash was unmapped before a grab";
@@ -179,7 +179,7 @@ QRect MainControl(const char *name)
 
 TEST_F(EditorStart, AfterAShrinkAndTheSizeBackTheButtonsAreWholeAndNoScrollBarShows)
 {
-    StartEditor(true);
+    Launch(true);
     const Window main = desk->WaitWindow(kMainTitle);
     ASSERT_NE(main, 0u);
     ASSERT_TRUE(Until([&] { return desk->Find("Connect") == 0; }));

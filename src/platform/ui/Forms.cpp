@@ -21,6 +21,7 @@
 #include "platform/ui/NativeControl.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "platform/ui/WindowFrame.h"
 
 namespace {
 
@@ -294,6 +295,8 @@ void TCustomForm::Notification(TComponent *AComponent, TOperation Operation)
     }
     if (AComponent == FActiveControl)
         FActiveControl = nullptr;
+    if (AComponent == FInitialControl)
+        FInitialControl = nullptr;
     if (AComponent == FFocusedControl)
         FFocusedControl = nullptr;
 }
@@ -557,41 +560,20 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle value)
     const bool shown = FWindow->isVisible();
     FWindow->setWindowFlags(WindowFlagsOf(value, FBorderIcons, FFormStyle, FNoActivate));
     FWindow->setAttribute(Qt::WA_ShowWithoutActivating, FNoActivate);
-    if (shown)
+    if (shown) {
+        // New flags hide the window; Qt makes it again before it shows, with its own hints.
+        FWindow->MakeWindowHandle();
+        ApplyFrameHints();
         FWindow->show();
+    } else {
+        ApplyFrameHints();
+    }
 }
 
-Qt::WindowFlags WindowFlagsOf(TFormBorderStyle style, TBorderIcons icons, TFormStyle formStyle, bool noActivate)
+void TCustomForm::ApplyFrameHints()
 {
-    Qt::WindowFlags flags = Qt::Window;
-    switch (style) {
-    case bsNone: flags |= Qt::FramelessWindowHint; break;
-    case bsDialog: flags = Qt::Dialog; break;
-    case bsToolWindow:
-    case bsSizeToolWin: flags = Qt::Tool; break;
-    default: break;
-    }
-    if (style != bsNone) {
-        // Exactly the buttons the border icons ask for, not the window system's defaults: the
-        // title-bar buttons all hang on the system menu, minimise and maximise exist only on the
-        // ordinary frames, context help only on a dialog's.
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        const bool menu = icons.Contains(biSystemMenu);
-        const bool ordinary = style == bsSingle || style == bsSizeable;
-        if (menu)
-            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (menu && ordinary && icons.Contains(biMinimize))
-            flags |= Qt::WindowMinimizeButtonHint;
-        if (menu && ordinary && icons.Contains(biMaximize))
-            flags |= Qt::WindowMaximizeButtonHint;
-        if (menu && style == bsDialog && icons.Contains(biHelp))
-            flags |= Qt::WindowContextHelpButtonHint;
-    }
-    if (formStyle == fsStayOnTop)
-        flags |= Qt::WindowStaysOnTopHint;
-    if (noActivate)
-        flags |= Qt::WindowDoesNotAcceptFocus;
-    return flags;
+    if (FWindow)
+        WriteMotifHints(FWindow->windowHandle(), MotifHintsOf(WindowFrameOf(FBorderStyle, FBorderIcons)));
 }
 
 void TCustomForm::SetBorderIcons(TBorderIcons value)
@@ -620,6 +602,21 @@ void TCustomForm::SetWindowState(TWindowState value)
 
 void TCustomForm::WindowStateChangedBySystem(Qt::WindowStates states)
 {
+    if ((states & Qt::WindowMinimized) && FWindowState != wsMinimized && FVisible && FWindow &&
+        !WindowFrameOf(FBorderStyle, FBorderIcons).Minimize) {
+        // A window without minimise is not minimised by the user. Window managers minimise a
+        // dialog together with the window it stays above, whatever its hints say, and on a
+        // desktop without a task bar the program would vanish: it comes back at once, and its
+        // owner with it.
+        QMetaObject::invokeMethod(
+            FWindow.data(),
+            [window = FWindow] {
+                if (window && (window->windowState() & Qt::WindowMinimized))
+                    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     if (states & Qt::WindowMinimized)
         FWindowState = wsMinimized;
     else if (states & Qt::WindowMaximized)
@@ -755,6 +752,7 @@ void TCustomForm::CMVisibleChanged(TMessage &)
         PlaceWindow();
         if (FWindow) {
             FWindow->MakeWindowHandle();
+            ApplyFrameHints();
             UpdateWindowBlocking();
             // Nothing will blend an unblended layered window with the desktop: it is drawn over
             // what lies there now.
@@ -835,6 +833,10 @@ TModalResult TCustomForm::ShowModal()
                 TInputRouter::SetFocusedWindow(previousFocus);
         }
     };
+    // Each modal showing starts at the ActiveControl the form was given while hidden (by its
+    // definition or its caller), else at its first tab stop (SetActive): not at the control that
+    // had the focus when the form last closed, such as the button that closed it.
+    FActiveControl = FInitialControl;
     try {
         Show();
         if (TScriptedAnswers *script = ScriptedAnswers()) {
@@ -964,7 +966,8 @@ void TCustomForm::SetActive(bool value)
     FActive = value;
     if (!value)
         return;
-    if (!FActiveControl)
+    // The control to start at may have been disabled or hidden since it was given.
+    if (!FActiveControl || !FActiveControl->CanFocus())
         FActiveControl = FindNextControl(nullptr, true, true, false);
     TInputRouter::SetFocusedWindow(FActiveControl ? FActiveControl : this);
 }
@@ -987,11 +990,14 @@ void TCustomForm::SetFocus()
 
 void TCustomForm::SetActiveControl(TWinControl *control)
 {
-    if (FActiveControl == control)
+    // While the form is hidden the control is also where its next modal showing starts.
+    if (FActiveControl == control && (FVisible || FInitialControl == control))
         return;
     if (control && (control == this || GetParentForm(control) != this ||
                     (!ComponentState().Contains(csLoading) && !control->CanFocus())))
         throw EInvalidOperation(QStringLiteral("Cannot focus a disabled or invisible window"));
+    if (!FVisible)
+        FInitialControl = control;
     FActiveControl = control;
     if (!ComponentState().Contains(csLoading) && FActive)
         TInputRouter::SetFocusedWindow(control ? control : this);

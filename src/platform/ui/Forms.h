@@ -1,6 +1,7 @@
 #pragma once
 // TCustomForm and TForm: the program's windows. A form is a top-level window (caption, border
-// style and icons, position, stay-on-top, window state) whose client area holds its controls; it
+// style and icons, position, stay-on-top, window state) whose client area holds its controls (its
+// frame, title-bar buttons and what the user may do with the window: WindowFrame.h); it
 // keeps its own focused control (ActiveControl), can see keys before its controls (KeyPreview),
 // gives Enter and Esc to its push buttons (DialogButton.h), and runs modally with ShowModal (a
 // nested message loop ended by ModalResult or Close; the windows there when it starts take no
@@ -124,6 +125,8 @@ class TCustomForm : public TScrollingWinControl {
     void Show();
     void Hide() { SetVisible(false); }
     // Runs the form modally and returns its ModalResult (mrCancel when the program ends first).
+    // The focus starts at the ActiveControl given while the form was hidden, else at its first tab
+    // stop, however often the form was shown before.
     virtual TModalResult ShowModal();
     // Asks OnCloseQuery and OnClose; a modal form gets ModalResult mrCancel instead.
     void Close();
@@ -140,6 +143,8 @@ class TCustomForm : public TScrollingWinControl {
     bool IsShowing() const override;
 
     // ---- Focus ----
+    // The control with the form's focus (the last one that had it while the form is hidden). Set
+    // while the form is hidden, it is also where every modal showing starts (ShowModal).
     TWinControl *ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl *control);
     void FocusControl(TWinControl *control);
@@ -234,8 +239,12 @@ private:
     int MenuHeight() const;
     // The window was resized or moved by the window system.
     void WindowGeometryChanged(const QRect &frame);
-    // The window system minimised, maximised or restored the window.
+    // The window system minimised, maximised or restored the window; a minimised window whose
+    // frame has no minimise is restored.
     void WindowStateChangedBySystem(Qt::WindowStates states);
+    // Gives the window the Motif hints of its frame (WindowFrame.h), over those Qt wrote when it
+    // made the window or set its flags.
+    void ApplyFrameHints();
     void WindowCloseRequested();
     // The client size a definition gives (below the menu bar, without scroll bars).
     void SetDesignedClientWidth(int value);
@@ -259,6 +268,7 @@ private:
     std::unique_ptr<TControlCanvas> FCanvas;
     QPointer<TFormWindow> FWindow;
     TWinControl *FActiveControl = nullptr;
+    TWinControl *FInitialControl = nullptr;  // the ActiveControl given while hidden: where a modal showing starts
     TWinControl *FFocusedControl = nullptr;
     bool FKeyPreview = false;
     bool FActive = false;
@@ -292,9 +302,6 @@ class TForm : public TCustomForm {
 TCustomForm *GetParentForm(TControl *control, bool topForm = true);
 // The same, failing with EInvalidOperation when there is none.
 TCustomForm *ValidParentForm(TControl *control, bool topForm = true);
-// The window flags of a form's window: its kind (dialog, tool or ordinary window), exactly the
-// title-bar buttons of its border icons that its border style has, stay-on-top and no-activate.
-Qt::WindowFlags WindowFlagsOf(TFormBorderStyle style, TBorderIcons icons, TFormStyle formStyle, bool noActivate);
 // The window a message box or a common dialog shown now stays above: that of the innermost
 // running modal form, else of the main form (nullptr when neither is shown).
 QWidget *DialogOwnerWindow();

@@ -10,7 +10,7 @@
 #include "platform/runtime/ClassBuilder.h"
 #include "platform/ui/ControlsInput.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/X11Compositing.h"
+#include "platform/ui/X11WindowSystem.h"
 
 namespace {
 

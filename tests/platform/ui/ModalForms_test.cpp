@@ -99,6 +99,27 @@ TEST_F(ModalFormTest, CancelByButtonEscOrCodeAndOkByEnter)
     EXPECT_TRUE(failures.empty());
 }
 
+TEST_F(ModalFormTest, EachShowingStartsAtTheActiveControlGivenElseAtTheFirstTabStop)
+{
+    // Each showing ends with the focus on a button; the next one starts where the form says.
+    std::vector<TWinControl *> focusAtStart;
+    auto leaveFromAButton = [&](TButton *button) {
+        TestScript::ExpectModal("fmName", [&focusAtStart, button](TCustomForm &f) {
+            focusAtStart.push_back(TInputRouter::FocusedWindow());
+            button->SetFocus();
+            f.SetModalResult(button->ModalResult());
+        });
+        d.form->ShowModal();
+    };
+    leaveFromAButton(d.cancel);
+    leaveFromAButton(d.ok);
+    d.form->SetActiveControl(d.combo);
+    leaveFromAButton(d.cancel);
+    leaveFromAButton(d.ok);
+    EXPECT_EQ(focusAtStart, (std::vector<TWinControl *>{d.edit, d.edit, d.combo, d.combo}));
+    EXPECT_TRUE(failures.empty());
+}
+
 TEST_F(ModalFormTest, AnUnexpectedModalWindowFailsPromptly)
 {
     EXPECT_EQ(d.form->ShowModal(), mrCancel);  // nothing scripted: no waiting

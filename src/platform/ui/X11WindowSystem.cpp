@@ -1,0 +1,82 @@
+#include "platform/ui/X11WindowSystem.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#ifdef TROV_HAVE_XCB
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+// X headers last: Xlib's macros (None, Bool, Status ...) clash with Qt's names.
+#include <X11/Xlib.h>
+#include <xcb/xcb.h>
+
+namespace {
+
+template <typename Reply>
+using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+// The connection Qt's xcb platform talks through; nullptr on any other platform (offscreen also
+// answers for X11, without a connection).
+QNativeInterface::QX11Application *X11()
+{
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 && x11->connection() && x11->display() ? x11 : nullptr;
+}
+
+// The atom of `name`; XCB_ATOM_NONE when the server cannot answer, or, with `onlyIfExists`, when
+// nobody has named it yet.
+xcb_atom_t InternAtom(xcb_connection_t *c, const std::string &name, bool onlyIfExists)
+{
+    const XcbReply<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, onlyIfExists, static_cast<std::uint16_t>(name.size()), name.c_str()),
+                              nullptr),
+        &std::free);
+    return atom ? atom->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+}  // namespace
+#endif
+
+bool X11CompositingManagerRuns()
+{
+#ifdef TROV_HAVE_XCB
+    auto *x11 = X11();
+    if (!x11)
+        return false;
+    xcb_connection_t *c = x11->connection();
+    const xcb_atom_t selection = InternAtom(c, "_NET_WM_CM_S" + std::to_string(DefaultScreen(x11->display())), true);
+    if (selection == XCB_ATOM_NONE)  // nobody ever announced one
+        return false;
+    const XcbReply<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr), &std::free);
+    return owner && owner->owner != XCB_NONE;
+#else
+    return false;
+#endif
+}
+
+void X11SetWindowProperty(QWindow *window, const char *name, const std::uint32_t *values, int count)
+{
+#ifdef TROV_HAVE_XCB
+    auto *x11 = X11();
+    if (!x11 || !window || !window->handle())
+        return;
+    xcb_connection_t *c = x11->connection();
+    const xcb_atom_t atom = InternAtom(c, name, false);
+    if (atom == XCB_ATOM_NONE)
+        return;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), atom, atom, 32,
+                        static_cast<std::uint32_t>(count), values);
+    xcb_flush(c);
+#else
+    (void)window;
+    (void)name;
+    (void)values;
+    (void)count;
+#endif
+}

@@ -1,0 +1,19 @@
+#pragma once
+// What the framework asks of the X server beyond Qt: whether a compositing manager blends the
+// windows, and window properties Qt writes otherwise than the forms need. Kept apart from the
+// framework's headers, whose names (Screen ...) Xlib's headers also use. GUI thread.
+//
+// Off the xcb platform (offscreen, Wayland), or in a build without the XCB library, nothing is
+// asked: each operation answers as documented and writes nothing.
+
+#include <cstdint>
+
+class QWindow;
+
+// Whether a compositing manager runs: it announces itself by owning the selection
+// _NET_WM_CM_S<screen number>. False off X, or when the X server cannot be asked.
+bool X11CompositingManagerRuns();
+
+// Sets the 32-bit property `name` of the window, of the type of the same name, to `values`
+// (`count` of them). Nothing for a window the window system has not made yet.
+void X11SetWindowProperty(QWindow *window, const char *name, const std::uint32_t *values, int count);

@@ -1,0 +1,51 @@
+// A dialog shown modally starts with the focus in its first field, however it was opened and
+// whatever had the focus when it last closed: the keys the user types land there.
+
+#include "desktop/Editor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace desktop {
+namespace {
+
+TEST_F(Editor, TheIdDialogOpenedFromTheMenuTakesTheTypedIdInItsFirstField)
+{
+    // No processor: the connection scan finds nothing. Through its Set the ID dialog takes the
+    // keys in its first field (and the Set button gets the focus on its click): ID 7.
+    StartEditor();
+    const Window connect = desk->WaitWindow("Connect");
+    ASSERT_NE(connect, 0u);
+    Window setup = 0;
+    Until(
+        [&] {
+            desk->Click(At(connect, "TfmNetwork", "btnId"));
+            return (setup = desk->WaitWindow("Setting ID/IP", 1000)) != 0;
+        },
+        60000);
+    ASSERT_NE(setup, 0u);
+    ASSERT_TRUE(Until([&] { return desk->Active() == setup; }));
+    desk->Type("7");
+    desk->Click(At(setup, "TfmNetworkSetup", "bnSet"));
+    ASSERT_TRUE(Until([&] { return desk->Find("Setting ID/IP") == 0; }));
+    // The user goes on without a processor, and later opens the dialog from the menu: ID 9.
+    desk->Click(At(connect, "TfmNetwork", "btnExit"));
+    ASSERT_TRUE(Until([&] { return desk->Find("Connect") == 0; }));
+    Focus(main);
+    Menu(4);  // Setting ID/IP
+    setup = Opened("Setting ID/IP");
+    ASSERT_NE(setup, 0u);
+    desk->Type("9");
+    desk->Click(At(setup, "TfmNetworkSetup", "bnSet"));
+    ASSERT_TRUE(Until([&] { return desk->Find("Setting ID/IP") == 0; }));
+
+    // The ID typed is the ID the editor talks to: a processor with ID 9 is found.
+    StartSimulator({"--id", "9"});
+    desk->Click(At(main, "TfmMain", "rzbMenuLink", true));
+    EXPECT_TRUE(Until([&] { return Received(*sim, "LEVELS").size() >= 2; }, 30000)) << sim->Output();
+    EXPECT_NE(sim->Output().find("10 02 00 09"), std::string::npos) << "requests go to ID 9";
+}
+
+}  // namespace
+}  // namespace desktop
