@@ -426,6 +426,10 @@ void TWinControl::CreateWnd()
     if (FHandle || ComponentState().Contains(csDestroying))
         return;
     QWidget *parentWidget = FParent ? FParent->Widget() : FParentWidget;
+    // Making the parent's window made the windows of its visible children: this one may have
+    // its window now.
+    if (FHandle)
+        return;
     FHandle = AllocateHWnd([this](TMessage &m) {
         if (WindowProc)
             WindowProc(m);

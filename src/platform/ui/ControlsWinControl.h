@@ -78,6 +78,8 @@ class TWinControl : public TControl {
     virtual void SetFocus();
 
     // ---- Window ----
+    // The window, made when there is none: the parents' windows first (each with the windows of
+    // its visible children), then this one inside its parent's; hidden, while the control is.
     HWND Handle();
     bool HandleAllocated() const { return FHandle != nullptr; }
     void HandleNeeded() { Handle(); }
