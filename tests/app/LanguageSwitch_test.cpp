@@ -13,6 +13,7 @@
 #include "widgets/skinned/RzBmpBtn.h"
 #include "widgets/skinned/RzButton.h"
 #include "widgets/skinned/RzCmboBx.h"
+#include "widgets/skinned/RzGroupBox.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -172,6 +173,65 @@ TEST(LanguageSwitch, EveryTypeListOfEveryChannelFollowsEverySwitchAndKeepsItsTyp
             ExpectTables(*s.texts, name);
         });
         run.Step(name + ", then pages", NoModalLoop, [s, name] { ExpectPages(*s.texts, name, s.then); });
+    }
+    run.Close();
+    EXPECT_EQ(run.Start(), 0);
+}
+
+namespace {
+
+// Pixels of the band table's heading row (the label above the table, partly under the table's
+// transparent top) that differ between the page's window as it is on the screen and a fresh render
+// of the page; the two pictures are saved when any do.
+int StaleHeadingPixels(const char *suffix, const std::string &when)
+{
+    const QString s = QString::fromLatin1(suffix);
+    auto *page = dynamic_cast<TRzGroupBox *>(fmMain->FindComponent(QStringLiteral("rzgParam") + s));
+    auto *heading = dynamic_cast<TControl *>(fmMain->FindComponent(QStringLiteral("lbEq") + s));
+    if (!page || !heading || !page->WidgetIfCreated()) {
+        ADD_FAILURE() << suffix << ": no page window or heading";
+        return -1;
+    }
+    const QImage screen = page->WidgetIfCreated()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = RenderControlImage(page).convertToFormat(QImage::Format_RGB32);
+    const QRect strip = QRect(heading->Left(), heading->Top(), heading->Width(), heading->Height()) & fresh.rect();
+    int stale = 0;
+    for (int y = strip.top(); y <= strip.bottom(); ++y)
+        for (int x = strip.left(); x <= strip.right(); ++x)
+            stale += screen.pixel(x, y) != fresh.pixel(x, y);
+    if (stale > 0) {
+        const std::string name = "heading_" + std::string(suffix) + "_" + when;
+        screen.copy(strip).save(QString::fromStdString(name + "_screen.png"));
+        fresh.copy(strip).save(QString::fromStdString(name + "_fresh.png"));
+    }
+    return stale;
+}
+
+}  // namespace
+
+// Each channel page in turn is shown while the language changes to 中文 and back: the heading row
+// above its band table is drawn whole in the new language, with no ink of the old text left under
+// the table's edge, on that page and on every page shown before.
+TEST(LanguageSwitch, TheHeadingAboveEveryBandTableIsRepaintedWholeAtEverySwitch)
+{
+    EditorRun run;
+    for (std::size_t shown = 0; shown < Suffixes.size(); ++shown) {
+        const char *suffix = Suffixes[shown];
+        run.Step(std::string("page ") + suffix, NoModalLoop, [suffix] { ShowPage(QString::fromLatin1(suffix)); });
+        for (const char *entry : {"ChineseSimplified", "English"}) {
+            const std::string when = std::string(suffix) + "_" + entry;
+            run.Step(when, NoModalLoop, [suffix, entry] { Entry(entry)->Click(); });
+            run.Step(when + " drawn", NoModalLoop, [shown, suffix, entry, when] {
+                EXPECT_EQ(StaleHeadingPixels(suffix, when), 0) << entry << " chosen on page " << suffix;
+                // The pages shown before, shown again.
+                for (std::size_t other = 0; other < shown; ++other) {
+                    ShowPage(QString::fromLatin1(Suffixes[other]));
+                    EXPECT_EQ(StaleHeadingPixels(Suffixes[other], when + "_then_" + Suffixes[other]), 0)
+                        << entry << " chosen on page " << suffix << ", then page " << Suffixes[other] << " shown";
+                }
+                ShowPage(QString::fromLatin1(suffix));
+            });
+        }
     }
     run.Close();
     EXPECT_EQ(run.Start(), 0);
