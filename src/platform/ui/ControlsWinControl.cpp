@@ -426,6 +426,10 @@ void TWinControl::CreateWnd()
     if (FHandle || ComponentState().Contains(csDestroying))
         return;
     QWidget *parentWidget = FParent ? FParent->Widget() : FParentWidget;
+    // Making the parent's window made the windows of its visible children: this one may have
+    // its window now.
+    if (FHandle)
+        return;
     FHandle = AllocateHWnd([this](TMessage &m) {
         if (WindowProc)
             WindowProc(m);
@@ -554,9 +558,11 @@ void TWinControl::InvalidateRect(const TRect &r)
     FInvalid += ToQRect(r);
     if (FWidget)
         FWidget->update(ToQRect(r));
-    // Children that show this control's image behind them repaint with it.
+    // Children that show this control's image behind them repaint with it; not one that is
+    // painting now, which is drawing that image as it is (and may invalidate this control while
+    // it does).
     for (TWinControl *c : FWinControls)
-        if (c->ParentBackground() && c->Visible()) {
+        if (c->ShowsParentImage() && c->Visible() && !c->FPainting) {
             TRect overlap;
             if (IntersectRect(overlap, r, c->BoundsRect())) {
                 overlap.Offset(-c->Left(), -c->Top());

@@ -15,7 +15,9 @@
 // (PaintControls), each after the parent's own paint and below the windowed children.
 // WM_PRINTCLIENT paints the same into any canvas: this is how a transparent child asks its parent
 // for the pixels behind it (DrawParentBackground), and PaintTo renders a control with all its
-// children into an image.
+// children into an image. A part of a control made invalid is made invalid in every child that
+// shows the control's image behind it (ShowsParentImage), so a windowless child that changes
+// under a transparent windowed one is seen through it at once.
 //
 // Native widgets: a subclass may supply its own widget by overriding CreateWidget (an editor, a
 // list ...). Its input still comes through the framework's messages first; what a handler leaves
@@ -78,6 +80,8 @@ class TWinControl : public TControl {
     virtual void SetFocus();
 
     // ---- Window ----
+    // The window, made when there is none: the parents' windows first (each with the windows of
+    // its visible children), then this one inside its parent's; hidden, while the control is.
     HWND Handle();
     bool HandleAllocated() const { return FHandle != nullptr; }
     void HandleNeeded() { Handle(); }
@@ -103,6 +107,10 @@ class TWinControl : public TControl {
     void SetDoubleBuffered(bool value) { FDoubleBuffered = value; }
     bool ParentBackground() const { return FControlStyle.Contains(csParentBackground); }
     void SetParentBackground(bool value);
+    // True when the control's pixels hold its parent's image behind it: ParentBackground, or a
+    // subclass that draws that image itself. A change of the parent's pixels under the control
+    // (InvalidateRect of the parent) then repaints that part of the control too.
+    virtual bool ShowsParentImage() const { return ParentBackground(); }
     // The pixels the control shows now (its backing image, after painting what is invalid).
     const QImage &BackingImage();
     // The device context of the paint message (WM_PAINT with a device context) the control is

@@ -224,6 +224,11 @@ void TRzCustomPanel::SetGradientDirection(TGradientDirection value)
     InvalidateTransparentChildren(this);
 }
 
+bool TRzCustomPanel::ShowsParentImage() const
+{
+    return (FTransparent && FPaintClientArea) || inherited::ShowsParentImage();
+}
+
 void TRzCustomPanel::SetTransparent(bool value)
 {
     if (value == FTransparent)

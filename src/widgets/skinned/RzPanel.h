@@ -78,6 +78,9 @@ class TRzCustomPanel : public TCustomPanel, public IFrameControllerClient {
     virtual void SetGradientDirection(TGradientDirection value);
     bool Transparent() const { return FTransparent; }
     virtual void SetTransparent(bool value);
+    // Transparent with PaintClientArea: the erase paints the parent's image, so a change of the
+    // parent's pixels under the panel repaints it.
+    bool ShowsParentImage() const override;
 
     // ---- Grid and caption ----
     TColor GridColor() const { return FGridColor; }

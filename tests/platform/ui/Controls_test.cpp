@@ -16,6 +16,7 @@
 #include "platform/ui/ControlsRender.h"
 #include "platform/runtime/FormReader.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "tests/platform/ui/ControlsTestApp.h"
@@ -215,6 +216,46 @@ TEST(ControlPainting, TheWidgetsShowTheBackingImages)
     // Drawing on a control's canvas outside painting shows on its window.
     back->Canvas()->Pixels(30, 5) = clYellow;
     EXPECT_EQ(PixelToColor(form.Widget()->grab().toImage().pixel(40, 15)), clYellow);
+    form.Hide();
+}
+
+// A control whose window is asked for while none of its parents has one (a control inside a hidden
+// box): making the parents' windows makes the windows of their visible children, and every
+// control gets one window, inside its parent's.
+TEST(ControlWindows, AWindowAskedForBeforeItsParentsHaveOneIsMadeOnceInsideTheirs)
+{
+    TForm form(nullptr);
+    form.SetBorderStyle(bsNone);
+    form.SetBounds(0, 0, 80, 60);
+    form.SetColor(clWhite);
+    auto *box = new TPanel(&form);
+    box->SetParent(&form);
+    box->SetBounds(0, 0, 80, 60);
+    auto *shown = new TBackdrop(&form);
+    shown->SetParent(box);
+    shown->SetBounds(10, 10, 40, 20);
+    auto *hidden = new TPanel(&form);
+    hidden->SetParent(box);
+    hidden->SetVisible(false);
+    hidden->SetBounds(0, 30, 80, 30);
+    auto *inside = new TBackdrop(&form);
+    inside->SetParent(hidden);
+    inside->SetBounds(5, 5, 20, 10);
+
+    inside->HandleNeeded();
+    ASSERT_TRUE(form.HandleAllocated());
+    const TWinControl *const made[] = {box, shown, hidden, inside};
+    for (const TWinControl *c : made) {
+        SCOPED_TRACE(std::to_string(c->Left()) + "," + std::to_string(c->Top()));
+        ASSERT_NE(c->WidgetIfCreated(), nullptr);
+        EXPECT_EQ(c->WidgetIfCreated()->parentWidget(), c->Parent()->WidgetIfCreated());
+    }
+    // One window each: the box's window holds the two children's, nothing more.
+    EXPECT_EQ(box->WidgetIfCreated()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size(), 2);
+    EXPECT_EQ(hidden->WidgetIfCreated()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+    form.Show();
+    const QImage shot = form.Widget()->grab().toImage();
+    EXPECT_EQ(PixelToColor(shot.pixel(15, 15)), clRed) << "the shown control is on the screen";
     form.Hide();
 }
 

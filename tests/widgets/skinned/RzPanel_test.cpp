@@ -127,6 +127,45 @@ TEST_F(OnPicture, ShownAgainABoxPaintsWhatLiesBehindItNow)
     EXPECT_EQ(At(box->BackingImage(), 15, 5), clGreen);
 }
 
+TEST_F(OnPicture, AWindowlessControlChangedUnderATransparentBoxShowsThroughAtOnce)
+{
+    auto *box = Box<TRzGroupBox>(form, TRect(20, 20, 120, 120));
+    box->SetGroupStyle(gsCustom);
+    box->SetTransparent(true);
+    // A box that fills its client area keeps its own pixels.
+    auto *opaque = Box<TRzGroupBox>(form, TRect(150, 20, 250, 120));
+    opaque->SetGroupStyle(gsCustom);
+    opaque->SetColor(clBlue);
+    form->Show();
+    ASSERT_EQ(At(box->BackingImage(), 15, 5), clRed);
+    ASSERT_EQ(At(opaque->BackingImage(), 15, 5), clBlue);
+
+    image->Picture()->Bitmap()->Canvas()->FillRect(TRect(0, 0, 300, 200), clGreen);
+    image->Invalidate();
+    EXPECT_EQ(At(box->BackingImage(), 15, 5), clGreen);
+    EXPECT_EQ(At(opaque->BackingImage(), 15, 5), clBlue);
+}
+
+// A transparent panel on a plain windowed control invalidates that parent each time it draws the
+// parent's image: it is not painted again for it.
+TEST_F(OnPicture, ATransparentPanelThatInvalidatesItsParentWhilePaintingPaintsOnce)
+{
+    auto *plain = new TWinControl(form);
+    plain->SetParent(form);
+    plain->SetBounds(10, 10, 200, 150);
+    auto *panel = Box<TRzPanel>(plain, TRect(10, 10, 110, 110));
+    panel->SetTransparent(true);
+    int paints = 0;
+    panel->OnPaint = [&](TObject *) { ++paints; };
+    form->Show();
+    panel->BackingImage();
+    const int first = paints;
+    EXPECT_GE(first, 1);
+    panel->BackingImage();
+    panel->BackingImage();
+    EXPECT_EQ(paints, first);
+}
+
 struct Panel : ::testing::Test {
     TForm *form = new TForm(nullptr);
     TRzPanel *panel = new TRzPanel(form);
