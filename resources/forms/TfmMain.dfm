@@ -768,6 +768,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object rzbMuteBackupInA: TRzBmpButton
           Left = 56
@@ -883,6 +885,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object rzbMuteBackupInB: TRzBmpButton
           Left = 56
@@ -998,6 +1002,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object rzbMuteBackupOut1: TRzBmpButton
           Left = 56
@@ -1126,6 +1132,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object rzbMuteBackupOut2: TRzBmpButton
           Left = 56
@@ -1254,6 +1262,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object rzbMuteBackupOut3: TRzBmpButton
           Left = 56
@@ -1382,6 +1392,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object rzbMuteBackupOut4: TRzBmpButton
           Left = 56
@@ -2352,6 +2364,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbCompRatioOut1: TLabel
           Left = 69
@@ -2408,6 +2422,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbCompAttackOut1: TLabel
           Left = 131
@@ -2464,6 +2480,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbCompReleaseOut1: TLabel
           Left = 193
@@ -2520,6 +2538,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
       end
       object rzgCompOut2: TRzGroupBox
@@ -2595,6 +2615,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbCompRatioOut2: TLabel
           Left = 69
@@ -2651,6 +2673,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbCompAttackOut2: TLabel
           Left = 131
@@ -2707,6 +2731,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbCompReleaseOut2: TLabel
           Left = 193
@@ -2763,6 +2789,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
       end
       object rzgCompOut3: TRzGroupBox
@@ -2838,6 +2866,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbCompRatioOut3: TLabel
           Left = 69
@@ -2894,6 +2924,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbCompAttackOut3: TLabel
           Left = 131
@@ -2950,6 +2982,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbCompReleaseOut3: TLabel
           Left = 193
@@ -3006,6 +3040,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
       end
       object rzgCompOut4: TRzGroupBox
@@ -3081,6 +3117,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbCompRatioOut4: TLabel
           Left = 69
@@ -3137,6 +3175,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbCompAttackOut4: TLabel
           Left = 131
@@ -3193,6 +3233,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbCompReleaseOut4: TLabel
           Left = 193
@@ -3249,6 +3291,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
       end
     end
@@ -3648,6 +3692,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbDelayNameInB: TLabel
         Left = 169
@@ -3697,6 +3743,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbDelayNameOut1: TLabel
         Left = 319
@@ -3746,6 +3794,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbDelayNameOut2: TLabel
         Left = 469
@@ -3795,6 +3845,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbDelayNameOut3: TLabel
         Left = 619
@@ -3844,6 +3896,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbDelayNameOut4: TLabel
         Left = 769
@@ -3893,6 +3947,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object rzbUnit0: TRzBmpButton
         Left = 950
@@ -6493,6 +6549,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbEqBwInA: TLabel
         Left = 652
@@ -6545,6 +6603,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbEqGainInA: TLabel
         Left = 716
@@ -6597,6 +6657,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object rzgLowCutInA: TRzGroupBox
         Left = 780
@@ -6716,6 +6778,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbLowCutSlopInA: TLabel
           Left = 28
@@ -6845,6 +6909,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbHighCutSlopInA: TLabel
           Left = 28
@@ -6919,6 +6985,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object rzbMuteInA: TRzBmpButton
           Left = 34
@@ -7461,6 +7529,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbEqBwInB: TLabel
         Left = 652
@@ -7513,6 +7583,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbEqGainInB: TLabel
         Left = 716
@@ -7565,6 +7637,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object rzgLowCutInB: TRzGroupBox
         Left = 780
@@ -7684,6 +7758,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbLowCutSlopInB: TLabel
           Left = 28
@@ -7813,6 +7889,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbHighCutSlopInB: TLabel
           Left = 28
@@ -7887,6 +7965,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object rzbMuteInB: TRzBmpButton
           Left = 34
@@ -8500,6 +8580,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbEqBwOut1: TLabel
         Left = 652
@@ -8552,6 +8634,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbEqGainOut1: TLabel
         Left = 716
@@ -8604,6 +8688,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object rzgLowCutOut1: TRzGroupBox
         Left = 780
@@ -8723,6 +8809,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbLowCutSlopOut1: TLabel
           Left = 28
@@ -8852,6 +8940,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbHighCutSlopOut1: TLabel
           Left = 28
@@ -8926,6 +9016,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object rzbMuteOut1: TRzBmpButton
           Left = 34
@@ -9539,6 +9631,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbEqBwOut2: TLabel
         Left = 652
@@ -9591,6 +9685,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbEqGainOut2: TLabel
         Left = 716
@@ -9643,6 +9739,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object rzgLowCutOut2: TRzGroupBox
         Left = 780
@@ -9762,6 +9860,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbLowCutSlopOut2: TLabel
           Left = 28
@@ -9891,6 +9991,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbHighCutSlopOut2: TLabel
           Left = 28
@@ -9965,6 +10067,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object rzbMuteOut2: TRzBmpButton
           Left = 34
@@ -10578,6 +10682,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbEqBwOut3: TLabel
         Left = 652
@@ -10630,6 +10736,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbEqGainOut3: TLabel
         Left = 716
@@ -10682,6 +10790,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object rzgLowCutOut3: TRzGroupBox
         Left = 780
@@ -10801,6 +10911,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbLowCutSlopOut3: TLabel
           Left = 28
@@ -10930,6 +11042,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbHighCutSlopOut3: TLabel
           Left = 28
@@ -11004,6 +11118,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object rzbMuteOut3: TRzBmpButton
           Left = 34
@@ -11617,6 +11733,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbEqBwOut4: TLabel
         Left = 652
@@ -11669,6 +11787,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbEqGainOut4: TLabel
         Left = 716
@@ -11721,6 +11841,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object rzgLowCutOut4: TRzGroupBox
         Left = 780
@@ -11840,6 +11962,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbLowCutSlopOut4: TLabel
           Left = 28
@@ -11969,6 +12093,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbHighCutSlopOut4: TLabel
           Left = 28
@@ -12043,6 +12169,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object rzbMuteOut4: TRzBmpButton
           Left = 34

@@ -2,10 +2,13 @@
 
 #include "platform/runtime/ClassBuilder.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -27,15 +30,18 @@ const QString kSerif = QStringLiteral("Liberation Serif");
 const QString kMono = QStringLiteral("Liberation Mono");
 const QString kDejaVu = QStringLiteral("DejaVu Sans");
 const QString kChinese = QStringLiteral("WenQuanYi Micro Hei");
+const QString kTahoma = QStringLiteral("Tahoma");
 
 struct FontAlias {
     const char16_t *name;
     const QString *family;
+    // A face drawn to the original's own metrics, preferred to `family` when it is installed.
+    const QString *metricTwin = nullptr;
 };
 
 // Font names of the original platform and the installed family that stands in for each.
 const FontAlias kFontAliases[] = {
-    {u"Arial", &kSans},           {u"Tahoma", &kSans},           {u"MS Sans Serif", &kSans},
+    {u"Arial", &kSans},           {u"Tahoma", &kSans, &kTahoma}, {u"MS Sans Serif", &kSans},
     {u"Microsoft Sans Serif", &kSans}, {u"MS Shell Dlg", &kSans}, {u"MS Shell Dlg 2", &kSans},
     {u"Segoe UI", &kSans},        {u"System", &kSans},           {u"Helvetica", &kSans},
     {u"Arial Narrow", &kSans},    {u"Verdana", &kDejaVu},        {u"Times New Roman", &kSerif},
@@ -53,6 +59,59 @@ const FontAlias kFontAliases[] = {
 };
 
 constexpr int kDefaultEmPixels = 12;
+
+// Font files made to the original platform's metrics that fontconfig does not list (Debian's
+// fonts-wine keeps them in a folder of its own): registered with the application's fonts, unless
+// the family is installed already.
+struct TwinFile {
+    const QString *family;
+    const char *path;
+};
+const TwinFile kTwinFiles[] = {
+    {&kTahoma, "/usr/share/wine/fonts/tahoma.ttf"},
+    {&kTahoma, "/usr/share/wine/fonts/tahomabd.ttf"},
+};
+
+// Registers the twin files once a GUI application exists (the font database needs one); until
+// then the aliases fall back to their stand-ins. Any thread.
+void RegisterTwinFiles()
+{
+    static std::atomic<bool> done{false};
+    if (done.load(std::memory_order_acquire))
+        return;
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    static std::mutex lock;
+    const std::lock_guard<std::mutex> guard(lock);
+    if (done.load(std::memory_order_relaxed))
+        return;
+    std::map<const QString *, bool> installed;
+    for (const TwinFile &f : kTwinFiles) {
+        auto [it, first] = installed.try_emplace(f.family, false);
+        if (first)
+            it->second = QFontDatabase::hasFamily(*f.family);
+        if (!it->second && QFile::exists(QString::fromLatin1(f.path)))
+            QFontDatabase::addApplicationFont(QString::fromLatin1(f.path));
+    }
+    done.store(true, std::memory_order_release);
+}
+
+// Whether a metric twin is installed (or registered); looked up once per family.
+bool TwinInstalled(const QString &family)
+{
+    RegisterTwinFiles();
+    static std::mutex lock;
+    static std::map<QString, bool> known;
+    const std::lock_guard<std::mutex> guard(lock);
+    const auto it = known.find(family);
+    if (it != known.end())
+        return it->second;
+    const bool installed = QFontDatabase::hasFamily(family);
+    // Before the GUI application exists nothing can be registered: ask again later.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        known.emplace(family, installed);
+    return installed;
+}
 
 // Cell height (ascent + descent) of the family at `em` pixels.
 int CellHeight(QFont font, int em)
@@ -80,7 +139,7 @@ const QString *AliasFamily(const QString &name, QString &trimmed)
         trimmed.remove(0, 1);
     for (const FontAlias &a : kFontAliases)
         if (trimmed.compare(QString::fromUtf16(a.name), Qt::CaseInsensitive) == 0)
-            return a.family;
+            return a.metricTwin && TwinInstalled(*a.metricTwin) ? a.metricTwin : a.family;
     return nullptr;
 }
 
@@ -205,7 +264,7 @@ QFont TFont::NativeFont() const
 {
     QFont f;
     QString family = MapFontFamily(name_);
-    if (pitch_ == fpFixed && family == kSans && name_.compare(kSans, Qt::CaseInsensitive) != 0)
+    if (pitch_ == fpFixed && (family == kSans || family == kTahoma) && name_.compare(kSans, Qt::CaseInsensitive) != 0)
         family = kMono;
     f.setFamily(family);
     f.setBold(style_.Contains(fsBold));
