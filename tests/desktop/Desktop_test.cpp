@@ -2,11 +2,7 @@
 // against the simulated processor, driven by real X input: what reaches the processor is read from
 // the simulator's frame log, what the window manager does from the X server.
 
-#include "desktop/Desktop.h"
-
-#include "app/ChildProcess.h"
-
-#include <QTemporaryDir>
+#include "desktop/EditorDesk.h"
 
 #include <gtest/gtest.h>
 
@@ -17,133 +13,6 @@
 
 namespace desktop {
 namespace {
-
-const QString kMainTitle = QStringLiteral("TROV316 DSP Processor Editor V1.1");
-constexpr int kMenuBarHeight = 20;
-
-QString Form(const char *name)
-{
-    return QStringLiteral(TROV_SOURCE_DIR "/resources/forms/") + QLatin1String(name) + QStringLiteral(".dfm");
-}
-
-// The payloads of the frames of one request the simulator received: its trace has a line
-// "<- [link] 10 02 .. .. len cmd payload.. 10 03 xx  NAME" for each.
-std::vector<std::string> Received(const ChildProcess &sim, const std::string &name)
-{
-    std::istringstream lines(sim.Output());
-    std::vector<std::string> payloads;
-    for (std::string line; std::getline(lines, line);) {
-        const std::string tail = "  " + name;
-        if (line.rfind("<- ", 0) != 0 || line.size() < tail.size() ||
-            line.compare(line.size() - tail.size(), std::string::npos, tail) != 0)
-            continue;
-        std::istringstream bytes(line.substr(line.find(']') + 1, line.size() - tail.size() - line.find(']') - 1));
-        std::vector<std::string> b;
-        for (std::string hex; bytes >> hex;)
-            b.push_back(hex);
-        // 10 02 source address length command payload... 10 03 checksum
-        std::string payload;
-        for (std::size_t i = 6; i + 3 < b.size(); ++i)
-            payload += (payload.empty() ? "" : " ") + b[i];
-        payloads.push_back(payload);
-    }
-    return payloads;
-}
-
-class Editor : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        desk = std::make_unique<Desktop>(folder.path().toStdString());
-        ASSERT_TRUE(desk->Ready()) << "no X server (Xvfb) here";
-    }
-    void TearDown() override
-    {
-        if (HasFailure() && desk && desk->Ready()) {
-            desk->Grab(QRect(0, 0, 1400, 900)).save(QString::fromStdString(Path("screen.png")));
-            std::cerr << "screen, editor and simulator logs kept in " << folder.path().toStdString() << "\n";
-            folder.setAutoRemove(false);
-        }
-        editor.reset();
-        sim.reset();
-    }
-    std::string Path(const char *name) const { return folder.filePath(name).toStdString(); }
-
-    void StartSimulator(std::vector<std::string> options = {})
-    {
-        options.insert(options.begin(), {"--tcp", "192.168.1.101:9761"});
-        sim = std::make_unique<ChildProcess>(TROV_SIM_PROGRAM, options, Path("sim.log"));
-        ASSERT_TRUE(Until([&] { return sim->Count("TCP 192.168.1.101:9761") > 0 || sim->Ended(); }));
-    }
-    void StartEditor()
-    {
-        editor = std::make_unique<ChildProcess>(
-            TROV_EDITOR_PROGRAM, std::vector<std::string>{}, Path("editor.log"),
-            std::vector<std::string>{"DISPLAY=" + desk->Display(), "QT_QPA_PLATFORM=xcb",
-                                     "XDG_RUNTIME_DIR=" + folder.path().toStdString(), "LC_NUMERIC=C"});
-        main = desk->WaitWindow(kMainTitle, 20000);
-        ASSERT_NE(main, 0u) << editor->Output();
-    }
-    // The simulator running, the editor started against it and done with its full read.
-    void StartConnected()
-    {
-        StartSimulator();
-        StartEditor();
-        ASSERT_TRUE(Until([&] { return Received(*sim, "LEVELS").size() >= 2; }, 30000)) << sim->Output();
-        ASSERT_TRUE(Until([&] { return desk->Find("Connect") == 0; }));
-        Focus(main);
-    }
-    // A click on a harmless spot of the main window (the device ID label) makes it the active one.
-    void Focus(Window w)
-    {
-        desk->Click(At(w, "TfmMain", "lbShowIdNumber", true));
-        ASSERT_TRUE(Until([&] { return desk->Active() == w; }));
-    }
-    // The screen point at the middle of a control of a form shown in `w`.
-    QPoint At(Window w, const char *form, const char *control, bool menuBar = false) const
-    {
-        const QRect r = ControlRect(Form(form), QLatin1String(control));
-        EXPECT_FALSE(r.isEmpty()) << control;
-        return desk->ClientRect(w).topLeft() + QPoint(0, menuBar ? kMenuBarHeight : 0) + r.center();
-    }
-    // A dialog once it is shown and the window manager has made it the active window, so that keys
-    // typed next reach it (as a user types once the dialog is in front); 0 if it does not come.
-    Window Opened(const char *title, int ms = 10000)
-    {
-        const Window w = desk->WaitWindow(QString::fromUtf8(title), ms);
-        if (w != 0 && !Until([&] { return desk->Active() == w; }))
-            ADD_FAILURE() << title << " shown but never active";
-        return w;
-    }
-    // A top-level entry of the main menu by keyboard: Alt, then Right `index` times, then Enter.
-    void Menu(int index)
-    {
-        desk->Key("Alt_L");
-        for (int i = 0; i < index; ++i)
-            desk->Key("Right");
-        desk->Key("Return");
-    }
-    // The window's frame has no maximise, no resize, and it stays above `owner`.
-    void ExpectDialogFrame(Window w, Window owner, const char *what)
-    {
-        SCOPED_TRACE(what);
-        const auto actions = desk->Atoms(w, "_NET_WM_ALLOWED_ACTIONS");
-        for (const char *refused :
-             {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
-            EXPECT_EQ(std::count(actions.begin(), actions.end(), refused), 0) << refused;
-        EXPECT_EQ(desk->Atoms(w, "_NET_WM_WINDOW_TYPE").front(), "_NET_WM_WINDOW_TYPE_DIALOG");
-        EXPECT_EQ(desk->TransientFor(w), owner);
-        const auto stack = desk->Stacking();
-        EXPECT_GT(std::find(stack.begin(), stack.end(), w) - stack.begin(),
-                  std::find(stack.begin(), stack.end(), owner) - stack.begin());
-    }
-
-    QTemporaryDir folder;
-    std::unique_ptr<Desktop> desk;
-    std::unique_ptr<ChildProcess> sim, editor;
-    Window main = 0;
-};
 
 TEST_F(Editor, LockSetupSendsTheTypedPasswordAndUnlockingWithItWorks)
 {

@@ -3,11 +3,7 @@
 // Comp page's column heads are bold in one weight, and the key help's arrows stand as tall as the
 // brackets around them.
 
-#include "desktop/Desktop.h"
-
-#include "app/ChildProcess.h"
-
-#include <QTemporaryDir>
+#include "desktop/EditorDesk.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +14,6 @@
 
 namespace desktop {
 namespace {
-
-const QString kTitle = QStringLiteral("TROV316 DSP Processor Editor V1.1");
-constexpr int kMenuBar = 20;
-
-QString MainForm()
-{
-    return QStringLiteral(TROV_SOURCE_DIR "/resources/forms/TfmMain.dfm");
-}
 
 // The runs of columns holding `ink`, left to right: each is one glyph where glyphs stand apart.
 struct Column {
@@ -69,54 +57,24 @@ double ThinShare(const QImage &image, QRgb ink)
     return runs ? static_cast<double>(thin) / runs : 1.0;
 }
 
-class Lettering : public ::testing::Test {
+class Lettering : public Editor {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        desk = std::make_unique<Desktop>(folder.path().toStdString());
-        ASSERT_TRUE(desk->Ready()) << "no X server (Xvfb) here";
-        sim = std::make_unique<ChildProcess>(TROV_SIM_PROGRAM,
-                                             std::vector<std::string>{"--tcp", "192.168.1.101:9761"}, Path("sim.log"));
-        ASSERT_TRUE(Until([&] { return sim->Count("TCP 192.168.1.101:9761") > 0 || sim->Ended(); }));
-        editor = std::make_unique<ChildProcess>(
-            TROV_EDITOR_PROGRAM, std::vector<std::string>{}, Path("editor.log"),
-            std::vector<std::string>{"DISPLAY=" + desk->Display(), "QT_QPA_PLATFORM=xcb",
-                                     "XDG_RUNTIME_DIR=" + folder.path().toStdString(), "LC_NUMERIC=C"});
-        main = desk->WaitWindow(kTitle, 20000);
-        ASSERT_NE(main, 0u) << editor->Output();
-        // Connected and read: the scan window has gone and the link button reads OnLine.
-        ASSERT_TRUE(Until([&] { return sim->Count("LEVELS") >= 2; }, 30000)) << sim->Output();
-        ASSERT_TRUE(Until([&] { return desk->Find("Connect") == 0; }));
-        Click("lbShowIdNumber");
-        ASSERT_TRUE(Until([&] { return desk->Active() == main; }));
+        Editor::SetUp();
+        if (!HasFatalFailure())
+            StartConnected();
     }
-    void TearDown() override
-    {
-        if (HasFailure() && desk && desk->Ready()) {
-            desk->Grab(QRect(0, 0, 1400, 900)).save(QString::fromStdString(Path("screen.png")));
-            std::cerr << "screen, editor and simulator logs kept in " << folder.path().toStdString() << "\n";
-            folder.setAutoRemove(false);
-        }
-        editor.reset();
-        sim.reset();
-    }
-    std::string Path(const char *name) const { return folder.filePath(name).toStdString(); }
     // Where a control of the main form lies on the screen; `size` for one that sizes itself.
     QRect OnScreen(const char *control, QSize size = {}) const
     {
-        QRect r = ControlRect(MainForm(), QLatin1String(control));
+        QRect r = ControlRect(Form("TfmMain"), QLatin1String(control));
         if (size.isValid())
             r.setSize(size);
         EXPECT_FALSE(r.isEmpty()) << control;
-        return r.translated(desk->ClientRect(main).topLeft() + QPoint(0, kMenuBar));
+        return r.translated(desk->ClientRect(main).topLeft() + QPoint(0, kMenuBarHeight));
     }
     void Click(const char *control) { desk->Click(OnScreen(control).center()); }
-
-    QTemporaryDir folder;
-    std::unique_ptr<Desktop> desk;
-    std::unique_ptr<ChildProcess> sim, editor;
-    Window main = 0;
 };
 
 TEST_F(Lettering, ATypedDelayOf680MillisecondsShowsWholeInItsBox)
