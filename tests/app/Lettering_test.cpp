@@ -111,9 +111,9 @@ void ExpectWhole(const std::string &row, TEdit *edit, const QString &expected)
     EXPECT_EQ(edit->Text().toStdString(), expected.toStdString()) << row;
     const QImage shown = InkOf(RenderControlImage(edit), Rgb(edit->Font()->Color()));
     const QImage whole = AloneInk(edit->Text(), edit->Font(), edit->Font()->Style().Contains(fsBold));
-    EXPECT_EQ(shown.size(), whole.size()) << row << ": \"" << edit->Text().toStdString() << "\" in an edit "
-                                          << edit->Width() << " pixels wide shows " << shown.width()
-                                          << " pixels of its " << whole.width();
+    EXPECT_EQ(shown.size(), whole.size())
+        << row << ": \"" << edit->Text().toStdString() << "\" in an edit " << edit->Width() << " pixels wide shows "
+        << shown.width() << " pixels of its " << whole.width();
     EXPECT_TRUE(shown == whole) << row << ": the edit does not show \"" << edit->Text().toStdString() << "\" whole";
 }
 
@@ -168,9 +168,18 @@ std::vector<ValueRow> ValueRows()
          .set = [] { Slide("isCompThresholdOut1", -180); },
          .box = "cvdCompThresholdOut1",
          .text = "-90.0dB"},
-        {.name = "ratio 1:20", .set = [] { Slide("isCompRatioOut2", 14); }, .box = "cvdCompRatioOut2", .text = "1:20.0"},
-        {.name = "ratio limit", .set = [] { Slide("isCompRatioOut2", 15); }, .box = "cvdCompRatioOut2", .text = "Limit"},
-        {.name = "attack 999 ms", .set = [] { Slide("isCompAttackOut3", 998); }, .box = "cvdCompAttackOut3", .text = "999ms"},
+        {.name = "ratio 1:20",
+         .set = [] { Slide("isCompRatioOut2", 14); },
+         .box = "cvdCompRatioOut2",
+         .text = "1:20.0"},
+        {.name = "ratio limit",
+         .set = [] { Slide("isCompRatioOut2", 15); },
+         .box = "cvdCompRatioOut2",
+         .text = "Limit"},
+        {.name = "attack 999 ms",
+         .set = [] { Slide("isCompAttackOut3", 998); },
+         .box = "cvdCompAttackOut3",
+         .text = "999ms"},
         {.name = "release 999 ms",
          .set = [] { Slide("isCompReleaseOut4", 998); },
          .box = "cvdCompReleaseOut4",
@@ -186,7 +195,10 @@ std::vector<ValueRow> ValueRows()
          .box = "cvdEqFreqInA",
          .text = "20.16KHz"},
         {.name = "band Q at its lowest", .set = [] { Slide("isEqBwInB", 0); }, .box = "cvdEqBwInB", .text = "0.40"},
-        {.name = "band gain at -12 dB", .set = [] { Slide("isEqGainOut1", 0); }, .box = "cvdEqGainOut1", .text = "-12.0dB"},
+        {.name = "band gain at -12 dB",
+         .set = [] { Slide("isEqGainOut1", 0); },
+         .box = "cvdEqGainOut1",
+         .text = "-12.0dB"},
         {.name = "high-pass frequency at 20 kHz",
          .set = [] { Slide("isLowCutFreqOut3", 300); },
          .box = "cvdLowCutFreqOut3",
@@ -290,13 +302,11 @@ void ExpectBoldInOneWeight(const char *language)
     EXPECT_GT(labels.size(), 100u);
     for (TLabel *label : labels) {
         for (const auto &[word, thin] : WordStrokes(label))
-            EXPECT_LE(thin, BoldThinShare) << language << ": \"" << word.toStdString() << "\" of "
-                                           << label->Owner()->Name().toStdString() << "."
-                                           << label->Name().toStdString() << " (\""
-                                           << label->Caption().toStdString() << "\", "
-                                           << label->Font()->Name().toStdString() << " "
-                                           << -label->Font()->Height() << " px) is drawn regular: " << thin
-                                           << " of its strokes are one pixel wide";
+            EXPECT_LE(thin, BoldThinShare)
+                << language << ": \"" << word.toStdString() << "\" of " << label->Owner()->Name().toStdString() << "."
+                << label->Name().toStdString() << " (\"" << label->Caption().toStdString() << "\", "
+                << label->Font()->Name().toStdString() << " " << -label->Font()->Height()
+                << " px) is drawn regular: " << thin << " of its strokes are one pixel wide";
     }
 }
 
@@ -329,10 +339,9 @@ void ExpectLegibleArrows(const char *language)
             std::ostringstream what;
             what << language << ": arrow U+" << std::hex << int(c) << std::dec << " of lbFftParam" << suffix;
             EXPECT_GE(extent, capital.height()) << what.str() << " is " << extent << " pixels "
-                                                     << (upright ? "tall" : "wide") << ", a capital "
-                                                     << capital.height();
-            EXPECT_GE(Count(arrow), Count(stem)) << what.str() << " has " << Count(arrow)
-                                                 << " pixels of ink, an I " << Count(stem);
+                                                << (upright ? "tall" : "wide") << ", a capital " << capital.height();
+            EXPECT_GE(Count(arrow), Count(stem))
+                << what.str() << " has " << Count(arrow) << " pixels of ink, an I " << Count(stem);
         }
         EXPECT_EQ(arrows, 4) << suffix;
     }
@@ -349,19 +358,21 @@ void Language(const char *entry)
 TEST(Lettering, EveryValueBoxShowsItsWidestValueWhole)
 {
     EditorRun run;
-    run.Step("shown", [] { return fmMain && fmMain->Visible(); }, [] {
-        for (const ValueRow &row : ValueRows()) {
-            row.set();
-            ExpectWhole(row.name, EditOf(Named<TControl>(row.box)), QString::fromUtf8(row.text));
-        }
-        // The fields of a band table: its widest frequency, Q and gain.
-        auto *table = Named<TMyPEQAllpass>("peqPeqOut2");
-        ASSERT_NE(table, nullptr);
-        table->SetEqParamValue(0, 20158.7, 100, -12.0, 0, false);
-        ExpectWhole("band table frequency", table->FrequencyEdit(0), QStringLiteral("20.16KHz"));
-        ExpectWhole("band table Q", table->QEdit(0), QStringLiteral("128.00"));
-        ExpectWhole("band table gain", table->GainEdit(0), QStringLiteral("-12dB"));
-    });
+    run.Step(
+        "shown", [] { return fmMain && fmMain->Visible(); },
+        [] {
+            for (const ValueRow &row : ValueRows()) {
+                row.set();
+                ExpectWhole(row.name, EditOf(Named<TControl>(row.box)), QString::fromUtf8(row.text));
+            }
+            // The fields of a band table: its widest frequency, Q and gain.
+            auto *table = Named<TMyPEQAllpass>("peqPeqOut2");
+            ASSERT_NE(table, nullptr);
+            table->SetEqParamValue(0, 20158.7, 100, -12.0, 0, false);
+            ExpectWhole("band table frequency", table->FrequencyEdit(0), QStringLiteral("20.16KHz"));
+            ExpectWhole("band table Q", table->QEdit(0), QStringLiteral("128.00"));
+            ExpectWhole("band table gain", table->GainEdit(0), QStringLiteral("-12dB"));
+        });
     run.Close();
     run.Start();
 }
@@ -369,12 +380,14 @@ TEST(Lettering, EveryValueBoxShowsItsWidestValueWhole)
 TEST(Lettering, EveryLabelTheFormsMakeBoldIsDrawnBoldInOneWeight)
 {
     EditorRun run;
-    run.Step("shown", [] { return fmMain && fmMain->Visible(); }, [] {
-        ExpectBoldInOneWeight("English");
-        Language("ChineseSimplified");
-        ExpectBoldInOneWeight("Chinese");
-        Language("English");
-    });
+    run.Step(
+        "shown", [] { return fmMain && fmMain->Visible(); },
+        [] {
+            ExpectBoldInOneWeight("English");
+            Language("ChineseSimplified");
+            ExpectBoldInOneWeight("Chinese");
+            Language("English");
+        });
     run.Close();
     run.Start();
 }
@@ -382,12 +395,14 @@ TEST(Lettering, EveryLabelTheFormsMakeBoldIsDrawnBoldInOneWeight)
 TEST(Lettering, TheKeyHelpDrawsItsArrowsAsTallAsItsLetters)
 {
     EditorRun run;
-    run.Step("shown", [] { return fmMain && fmMain->Visible(); }, [] {
-        ExpectLegibleArrows("English");
-        Language("ChineseSimplified");
-        ExpectLegibleArrows("Chinese");
-        Language("English");
-    });
+    run.Step(
+        "shown", [] { return fmMain && fmMain->Visible(); },
+        [] {
+            ExpectLegibleArrows("English");
+            Language("ChineseSimplified");
+            ExpectLegibleArrows("Chinese");
+            Language("English");
+        });
     run.Close();
     run.Start();
 }

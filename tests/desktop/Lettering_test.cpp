@@ -17,8 +17,8 @@ namespace {
 
 // The runs of columns holding `ink`, left to right: each is one glyph where glyphs stand apart.
 struct Column {
-    int left, right;   // [left, right)
-    int top, bottom;   // rows of ink: [top, bottom)
+    int left, right;  // [left, right)
+    int top, bottom;  // rows of ink: [top, bottom)
 };
 std::vector<Column> Glyphs(const QImage &image, QRgb ink)
 {
@@ -101,7 +101,7 @@ TEST_F(Lettering, ATypedDelayOf680MillisecondsShowsWholeInItsBox)
     ASSERT_TRUE(nine) << "\"680.000 ms\" is nine glyphs; the box shows " << glyphs.size();
     const int leftGap = glyphs.front().left, rightGap = field.width() - glyphs.back().right;
     EXPECT_LE(std::abs(leftGap - rightGap), 1) << "the text is not centred whole: " << leftGap << " pixels free on "
-                                                << "the left, " << rightGap << " on the right";
+                                               << "the left, " << rightGap << " on the right";
 }
 
 TEST_F(Lettering, TheCompPageHeadsAreBoldInOneWeightAndTheKeyHelpArrowsStandTall)
@@ -118,7 +118,10 @@ TEST_F(Lettering, TheCompPageHeadsAreBoldInOneWeightAndTheKeyHelpArrowsStandTall
     Click("rzbMenuInA");
     QImage help;
     std::vector<Column> glyphs;
-    Until([&] { return (glyphs = Glyphs(help = desk->Grab(OnScreen("lbFftParamInA", QSize(320, 16))), qRgb(255, 255, 255))).size() > 8; });
+    Until([&] {
+        return (glyphs = Glyphs(help = desk->Grab(OnScreen("lbFftParamInA", QSize(320, 16))), qRgb(255, 255, 255)))
+                   .size() > 8;
+    });
     help.save(QString::fromStdString(Path("key-help.png")));
     // The text ends "(  ↑ / ↓  )": the last five glyphs are the brackets, the arrows and the slash.
     ASSERT_GT(glyphs.size(), 5u);

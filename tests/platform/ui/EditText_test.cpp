@@ -95,8 +95,8 @@ TEST_P(EditText, ATextSetByCodeShowsItsStart)
     EXPECT_EQ(shown.height(), whole.height());
     EXPECT_EQ(shown.width(), std::min(whole.width(), shown.width())) << "the edit shows more than its text";
     EXPECT_TRUE(shown == whole.copy(0, 0, shown.width(), whole.height()))
-        << "an edit " << edit->Width() << " pixels wide does not show the start of \"" << text.toStdString()
-        << "\" (" << shown.width() << " of " << whole.width() << " pixels shown)";
+        << "an edit " << edit->Width() << " pixels wide does not show the start of \"" << text.toStdString() << "\" ("
+        << shown.width() << " of " << whole.width() << " pixels shown)";
     if (row.widthLess == 0) {
         EXPECT_EQ(shown.width(), whole.width()) << "a borderless edit as wide as its text cuts it";
     }
