@@ -106,8 +106,11 @@ private:
 };
 
 // The installed family that stands in for a font name of the original platform (Arial, Tahoma,
-// Times New Roman, Courier New, MS Sans Serif, Symbol, the Chinese UI fonts ...). Installed names
-// pass through; unknown names fall back to the default sans-serif family.
+// Times New Roman, Courier New, MS Sans Serif, Symbol, the Chinese UI fonts ...). Tahoma is its
+// metric twin where that is installed (Debian's fonts-wine, whose folder fontconfig does not read:
+// the files are registered with the application's fonts once a GUI application exists), else the
+// sans-serif stand-in. Installed names pass through; unknown names fall back to the default
+// sans-serif family.
 QString MapFontFamily(const QString &name);
 // True when MapFontFamily knows the name (one of the original platform's names it maps, or an
 // installed family) rather than falling back.
