@@ -6,13 +6,12 @@
 #include "EditorRun.h"
 
 #include "curves/MyPEQAllpass.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/ControlsRender.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TextInk.h"
 #include "widgets/graphics/AdvTrackBar.h"
 #include "widgets/graphics/CurvyEdit.h"
 #include "widgets/skinned/RzBmpBtn.h"
@@ -27,6 +26,10 @@
 
 namespace {
 
+using textink::AloneInk;
+using textink::Count;
+using textink::InkOf;
+
 template <class T>
 T *Named(const char *name)
 {
@@ -39,59 +42,6 @@ QRgb Rgb(TColor colour)
 {
     const TColor c = ColorToRGB(colour);
     return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
-// ---- Ink -----------------------------------------------------------------------------------------------------
-
-// The pixels of a picture that hold `colour` (text is drawn without smoothing, in one colour),
-// cut to their bounding box; a null picture when there are none.
-QImage InkOf(const QImage &picture, QRgb colour)
-{
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
-                box |= QRect(x, y, 1, 1);
-    if (box.isEmpty())
-        return {};
-    QImage ink(box.size(), QImage::Format_RGB32);
-    ink.fill(Qt::white);
-    for (int y = 0; y < box.height(); ++y)
-        for (int x = 0; x < box.width(); ++x)
-            if ((image.pixel(box.x() + x, box.y() + y) & 0xFFFFFF) == (colour & 0xFFFFFF))
-                ink.setPixel(x, y, qRgb(0, 0, 0));
-    return ink;
-}
-
-int Count(const QImage &ink)
-{
-    int n = 0;
-    for (int y = 0; y < ink.height(); ++y)
-        for (int x = 0; x < ink.width(); ++x)
-            n += ink.pixel(x, y) == qRgb(0, 0, 0);
-    return n;
-}
-
-// `text` drawn alone in `font` by the framework's text output, black on white, as ink.
-QImage AloneInk(const QString &text, TFont *font, bool bold)
-{
-    TBitmap picture(20 + 3 * font->TextWidth(text), 60);
-    TCanvas *canvas = picture.Canvas();
-    canvas->Font()->Assign(font);
-    canvas->Font()->SetColor(clBlack);
-    TFontStyles style = font->Style();
-    if (bold)
-        style << fsBold;
-    else
-        style >> fsBold;
-    canvas->Font()->SetStyle(style);
-    canvas->Brush()->SetColor(clWhite);
-    canvas->Brush()->SetStyle(bsSolid);
-    canvas->FillRect(TRect(0, 0, picture.Width(), picture.Height()));
-    canvas->Brush()->SetStyle(bsClear);
-    canvas->TextOut(10, 10, text);
-    return InkOf(picture.Image(), qRgb(0, 0, 0));
 }
 
 // ---- Value boxes ---------------------------------------------------------------------------------------------
@@ -110,7 +60,7 @@ void ExpectWhole(const std::string &row, TEdit *edit, const QString &expected)
     ASSERT_NE(edit, nullptr) << row;
     EXPECT_EQ(edit->Text().toStdString(), expected.toStdString()) << row;
     const QImage shown = InkOf(RenderControlImage(edit), Rgb(edit->Font()->Color()));
-    const QImage whole = AloneInk(edit->Text(), edit->Font(), edit->Font()->Style().Contains(fsBold));
+    const QImage whole = AloneInk(edit->Text(), edit->Font(), edit->Font()->Style());
     EXPECT_EQ(shown.size(), whole.size())
         << row << ": \"" << edit->Text().toStdString() << "\" in an edit " << edit->Width() << " pixels wide shows "
         << shown.width() << " pixels of its " << whole.width();
@@ -323,8 +273,8 @@ void ExpectLegibleArrows(const char *language)
         const QString caption = label->Caption();
         const QImage drawn = RenderControlImage(label).convertToFormat(QImage::Format_RGB32);
         const QRgb colour = Rgb(label->Font()->Color());
-        const QImage capital = AloneInk(QStringLiteral("H"), label->Font(), label->Font()->Style().Contains(fsBold));
-        const QImage stem = AloneInk(QStringLiteral("I"), label->Font(), label->Font()->Style().Contains(fsBold));
+        const QImage capital = AloneInk(QStringLiteral("H"), label->Font(), label->Font()->Style());
+        const QImage stem = AloneInk(QStringLiteral("I"), label->Font(), label->Font()->Style());
         int arrows = 0;
         for (int i = 0; i < caption.size(); ++i) {
             const char16_t c = caption[i].unicode();

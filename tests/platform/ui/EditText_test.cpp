@@ -1,13 +1,12 @@
 // What an edit shows of a text set by code, judged from its drawn pixels: a text wider than the
 // edit shows its start, and a borderless edit holds a text as wide as itself whole.
 
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/ControlsRender.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Forms.h"
 
 #include "StdTestApp.h"
+#include "TextInk.h"
 
 #include <QImage>
 
@@ -17,38 +16,10 @@ namespace {
 
 // The text is drawn in a colour nothing else of an edit has.
 constexpr TColor kInk = clBlue;
-constexpr QRgb kInkPixel = 0x0000FF;
 
-// The pixels of a picture in the text's colour, cut to their bounding box (black on white).
 QImage TextInk(const QImage &picture)
 {
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == kInkPixel)
-                box |= QRect(x, y, 1, 1);
-    QImage ink(box.size(), QImage::Format_RGB32);
-    ink.fill(Qt::white);
-    for (int y = 0; y < box.height(); ++y)
-        for (int x = 0; x < box.width(); ++x)
-            if ((image.pixel(box.x() + x, box.y() + y) & 0xFFFFFF) == kInkPixel)
-                ink.setPixel(x, y, qRgb(0, 0, 0));
-    return ink;
-}
-
-// The text drawn alone in the font by the framework's text output.
-QImage AloneInk(const QString &text, TFont *font)
-{
-    TBitmap picture(20 + 2 * font->TextWidth(text), 40);
-    TCanvas *canvas = picture.Canvas();
-    canvas->Font()->Assign(font);
-    canvas->Font()->SetColor(kInk);
-    canvas->Brush()->SetColor(clWhite);
-    canvas->FillRect(TRect(0, 0, picture.Width(), picture.Height()));
-    canvas->Brush()->SetStyle(bsClear);
-    canvas->TextOut(10, 10, text);
-    return TextInk(picture.Image());
+    return textink::InkOf(picture, qRgb(0, 0, 255));
 }
 
 struct Shown {
@@ -90,7 +61,7 @@ TEST_P(EditText, ATextSetByCodeShowsItsStart)
     edit->SetText(QStringLiteral("1"));
     edit->SetText(text);
     const QImage shown = TextInk(RenderControlImage(edit));
-    const QImage whole = AloneInk(text, edit->Font());
+    const QImage whole = textink::AloneInk(text, edit->Font(), edit->Font()->Style());
     ASSERT_FALSE(shown.isNull());
     EXPECT_EQ(shown.height(), whole.height());
     EXPECT_EQ(shown.width(), std::min(whole.width(), shown.width())) << "the edit shows more than its text";
