@@ -8,10 +8,12 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -72,28 +74,54 @@ const TwinFile kTwinFiles[] = {
     {&kTahoma, "/usr/share/wine/fonts/tahomabd.ttf"},
 };
 
+// Twin families this program registered (not installed by the system); written once by
+// RegisterTwinFiles before it reports done, read only after that.
+std::vector<const QString *> registeredTwins;
+
+// The em sizes (pixels) at which a stand-in's bold face, drawn without smoothing, gives its stems
+// more pixels than the regular face does; outside them they come out one pixel wide, as the
+// regular's. `boldOutlines` false: only the face's pictures for those sizes are bold, its outlines
+// are the regular ones spaced wider (the Tahoma twin's bold file).
+struct BoldFace {
+    const QString *family;
+    int fromPixels;
+    int toPixels;
+    bool boldOutlines;
+};
+const BoldFace kBoldFaces[] = {
+    {&kTahoma, 9, 12, false},    // the row holds only for the twin this program registered
+    {&kSans, 13, 10000, true},   // one-pixel stems in "Threshold", two in "Attack" at 12 pixels
+    {&kSerif, 11, 10000, true},  // from 11 pixels its bold stems are two wide (hairlines stay one)
+    {&kMono, 13, 10000, true},   // as Liberation Sans
+    {&kDejaVu, 9, 10000, true},  // the symbol face
+};
+
 // Registers the twin files once a GUI application exists (the font database needs one); until
-// then the aliases fall back to their stand-ins. Any thread.
-void RegisterTwinFiles()
+// then the aliases fall back to their stand-ins. True once the registration has run (and
+// registeredTwins holds its result). Any thread.
+bool RegisterTwinFiles()
 {
     static std::atomic<bool> done{false};
     if (done.load(std::memory_order_acquire))
-        return;
+        return true;
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return;
+        return false;
     static std::mutex lock;
     const std::lock_guard<std::mutex> guard(lock);
     if (done.load(std::memory_order_relaxed))
-        return;
+        return true;
     std::map<const QString *, bool> installed;
     for (const TwinFile &f : kTwinFiles) {
         auto [it, first] = installed.try_emplace(f.family, false);
         if (first)
             it->second = QFontDatabase::hasFamily(*f.family);
-        if (!it->second && QFile::exists(QString::fromLatin1(f.path)))
-            QFontDatabase::addApplicationFont(QString::fromLatin1(f.path));
+        if (!it->second && QFile::exists(QString::fromLatin1(f.path)) &&
+            QFontDatabase::addApplicationFont(QString::fromLatin1(f.path)) >= 0 &&
+            std::find(registeredTwins.begin(), registeredTwins.end(), f.family) == registeredTwins.end())
+            registeredTwins.push_back(f.family);
     }
     done.store(true, std::memory_order_release);
+    return true;
 }
 
 // Whether a metric twin is installed (or registered); looked up once per family.
@@ -161,6 +189,39 @@ bool FontFamilyKnown(const QString &name)
     if (AliasFamily(name, trimmed))
         return true;
     return !trimmed.isEmpty() && QFontDatabase::hasFamily(trimmed);
+}
+
+namespace {
+
+// The row of kBoldFaces for a family, or nullptr; a twin's row only when this program registered it.
+const BoldFace *BoldFaceOf(const QString &family)
+{
+    const bool twinsKnown = RegisterTwinFiles();
+    for (const BoldFace &b : kBoldFaces) {
+        if (family.compare(*b.family, Qt::CaseInsensitive) != 0)
+            continue;
+        const bool registered =
+            twinsKnown && std::find(registeredTwins.begin(), registeredTwins.end(), b.family) != registeredTwins.end();
+        return b.boldOutlines || registered ? &b : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool BoldFaceDrawsBold(const QString &family, int emPixels)
+{
+    const BoldFace *b = BoldFaceOf(family);
+    return !b || (emPixels >= b->fromPixels && emPixels <= b->toPixels);
+}
+
+void SetSmoothBold(QFont &font, bool bold, int emPixels)
+{
+    font.setBold(bold);
+    const BoldFace *b = bold ? BoldFaceOf(font.family()) : nullptr;
+    // The regular face, which the renderer thickens, rather than regular outlines spaced wider.
+    if (b && !b->boldOutlines && (emPixels < b->fromPixels || emPixels > b->toPixels))
+        font.setStyleName(QStringLiteral("Regular"));
 }
 
 TTextMetric NativeFontMetrics(const QFont &font, int height, TFontCharset charset)

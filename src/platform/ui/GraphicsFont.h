@@ -116,5 +116,16 @@ QString MapFontFamily(const QString &name);
 // installed family) rather than falling back.
 bool FontFamilyKnown(const QString &name);
 
+// Whether the bold face standing in for `family` (a mapped family), drawn without smoothing at an
+// em size of `emPixels`, draws its stems wider than the regular face does. False where they come
+// out one pixel wide (Liberation Sans up to 12 pixels, the Tahoma twin outside 9 to 12 pixels);
+// text output simulates bold there. True for families it knows nothing about.
+bool BoldFaceDrawsBold(const QString &family, int emPixels);
+// Makes a font for smoothed text (the GDI+ layer) bold or not at an em size of `emPixels`. Where
+// the family's bold file has bold glyphs only at other sizes (the Tahoma twin's holds them for 9
+// to 12 pixels and elsewhere the regular outlines, spaced wider), bold takes the regular face,
+// which the renderer thickens.
+void SetSmoothBold(QFont &font, bool bold, int emPixels);
+
 // Metrics of a font in pixels; the same numbers TFont::Metrics gives.
 TTextMetric NativeFontMetrics(const QFont &font, int height, TFontCharset charset);

@@ -1,5 +1,7 @@
 #include "platform/ui/StandInText.h"
 
+#include "platform/ui/GraphicsFont.h"
+
 #include <QByteArray>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -14,22 +16,6 @@
 namespace {
 
 const QString kSymbolFace = QStringLiteral("DejaVu Sans");
-
-// The em sizes (pixels) at which a stand-in face's bold draws its stems wider than its regular
-// does; outside them the bold's strokes come out one pixel wide, as the regular's, and bold is
-// simulated. Faces not named here are taken at their word.
-struct BoldRange {
-    const char16_t *family;
-    int fromPixels;
-    int toPixels;
-};
-constexpr BoldRange kBoldRanges[] = {
-    {u"Tahoma", 9, 12},  // the metric twin has bold pictures for these sizes only
-    {u"Liberation Sans", 13, 10000},
-    {u"Liberation Serif", 11, 10000},
-    {u"Liberation Mono", 13, 10000},
-    {u"DejaVu Sans", 9, 10000},
-};
 
 bool IsArrow(char32_t c)
 {
@@ -71,14 +57,9 @@ const PrimaryFace &PrimaryOf(const QFont &font)
         faces.clear();
     PrimaryFace face;
     face.raw = QRawFont::fromFont(font);
-    if (font.bold()) {
-        const int pixels = font.pixelSize();
-        const bool thin = std::any_of(std::begin(kBoldRanges), std::end(kBoldRanges), [&](const BoldRange &r) {
-            return font.family().compare(QString::fromUtf16(r.family), Qt::CaseInsensitive) == 0 &&
-                   (pixels < r.fromPixels || pixels > r.toPixels);
-        });
-        face.simulatedBold = thin || !face.raw.isValid() || !FileIsBold(face.raw);
-    }
+    if (font.bold())
+        face.simulatedBold =
+            !BoldFaceDrawsBold(font.family(), font.pixelSize()) || !face.raw.isValid() || !FileIsBold(face.raw);
     return faces.emplace(std::move(key), std::move(face)).first->second;
 }
 
