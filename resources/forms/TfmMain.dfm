@@ -771,6 +771,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object rzbMuteBackupInA: TRzBmpButton
           Left = 56
@@ -889,6 +891,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object rzbMuteBackupInB: TRzBmpButton
           Left = 56
@@ -1007,6 +1011,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object rzbMuteBackupOut1: TRzBmpButton
           Left = 56
@@ -1138,6 +1144,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object rzbMuteBackupOut2: TRzBmpButton
           Left = 56
@@ -1269,6 +1277,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object rzbMuteBackupOut3: TRzBmpButton
           Left = 56
@@ -1400,6 +1410,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object rzbMuteBackupOut4: TRzBmpButton
           Left = 56
@@ -2417,6 +2429,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbCompRatioOut1: TLabel
           Left = 69
@@ -2475,6 +2489,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbCompAttackOut1: TLabel
           Left = 131
@@ -2533,6 +2549,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbCompReleaseOut1: TLabel
           Left = 193
@@ -2591,6 +2609,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
       end
       object rzgCompOut2: TRzGroupBox
@@ -2669,6 +2689,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbCompRatioOut2: TLabel
           Left = 69
@@ -2727,6 +2749,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbCompAttackOut2: TLabel
           Left = 131
@@ -2785,6 +2809,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbCompReleaseOut2: TLabel
           Left = 193
@@ -2843,6 +2869,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
       end
       object rzgCompOut3: TRzGroupBox
@@ -2921,6 +2949,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbCompRatioOut3: TLabel
           Left = 69
@@ -2979,6 +3009,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbCompAttackOut3: TLabel
           Left = 131
@@ -3037,6 +3069,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbCompReleaseOut3: TLabel
           Left = 193
@@ -3095,6 +3129,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
       end
       object rzgCompOut4: TRzGroupBox
@@ -3173,6 +3209,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbCompRatioOut4: TLabel
           Left = 69
@@ -3231,6 +3269,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbCompAttackOut4: TLabel
           Left = 131
@@ -3289,6 +3329,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbCompReleaseOut4: TLabel
           Left = 193
@@ -3347,6 +3389,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
       end
     end
@@ -3754,6 +3798,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbDelayNameInB: TLabel
         Tag = 1
@@ -3805,6 +3851,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbDelayNameOut1: TLabel
         Tag = 2
@@ -3856,6 +3904,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbDelayNameOut2: TLabel
         Tag = 3
@@ -3907,6 +3957,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbDelayNameOut3: TLabel
         Tag = 4
@@ -3958,6 +4010,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbDelayNameOut4: TLabel
         Tag = 5
@@ -4009,6 +4063,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object rzbUnit0: TRzBmpButton
         Left = 950
@@ -6707,6 +6763,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbEqBwInA: TLabel
         Left = 652
@@ -6761,6 +6819,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbEqGainInA: TLabel
         Left = 716
@@ -6815,6 +6875,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object rzgLowCutInA: TRzGroupBox
         Left = 780
@@ -6937,6 +6999,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbLowCutSlopInA: TLabel
           Tag = 0
@@ -7070,6 +7134,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbHighCutSlopInA: TLabel
           Tag = 0
@@ -7149,6 +7215,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object rzbMuteInA: TRzBmpButton
           Left = 34
@@ -7701,6 +7769,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbEqBwInB: TLabel
         Left = 652
@@ -7755,6 +7825,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbEqGainInB: TLabel
         Left = 716
@@ -7809,6 +7881,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object rzgLowCutInB: TRzGroupBox
         Left = 780
@@ -7931,6 +8005,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbLowCutSlopInB: TLabel
           Tag = 1
@@ -8064,6 +8140,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbHighCutSlopInB: TLabel
           Tag = 1
@@ -8143,6 +8221,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object rzbMuteInB: TRzBmpButton
           Left = 34
@@ -8766,6 +8846,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbEqBwOut1: TLabel
         Left = 652
@@ -8820,6 +8902,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbEqGainOut1: TLabel
         Left = 716
@@ -8874,6 +8958,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object rzgLowCutOut1: TRzGroupBox
         Left = 780
@@ -8996,6 +9082,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbLowCutSlopOut1: TLabel
           Tag = 2
@@ -9129,6 +9217,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbHighCutSlopOut1: TLabel
           Tag = 2
@@ -9208,6 +9298,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object rzbMuteOut1: TRzBmpButton
           Left = 34
@@ -9831,6 +9923,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbEqBwOut2: TLabel
         Left = 652
@@ -9885,6 +9979,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbEqGainOut2: TLabel
         Left = 716
@@ -9939,6 +10035,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object rzgLowCutOut2: TRzGroupBox
         Left = 780
@@ -10061,6 +10159,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbLowCutSlopOut2: TLabel
           Tag = 3
@@ -10194,6 +10294,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbHighCutSlopOut2: TLabel
           Tag = 3
@@ -10273,6 +10375,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object rzbMuteOut2: TRzBmpButton
           Left = 34
@@ -10896,6 +11000,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbEqBwOut3: TLabel
         Left = 652
@@ -10950,6 +11056,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbEqGainOut3: TLabel
         Left = 716
@@ -11004,6 +11112,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object rzgLowCutOut3: TRzGroupBox
         Left = 780
@@ -11126,6 +11236,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbLowCutSlopOut3: TLabel
           Tag = 4
@@ -11259,6 +11371,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbHighCutSlopOut3: TLabel
           Tag = 4
@@ -11338,6 +11452,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object rzbMuteOut3: TRzBmpButton
           Left = 34
@@ -11961,6 +12077,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbEqBwOut4: TLabel
         Left = 652
@@ -12015,6 +12133,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object lbEqGainOut4: TLabel
         Left = 716
@@ -12069,6 +12189,8 @@ object fmMain: TfmMain
         BorderColor = clHighlightText
         AutoSelect = False
         HideSelection = False
+        Font.Height = -11
+        Font.Name = 'Tahoma'
       end
       object rzgLowCutOut4: TRzGroupBox
         Left = 780
@@ -12191,6 +12313,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbLowCutSlopOut4: TLabel
           Tag = 5
@@ -12324,6 +12448,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object lbHighCutSlopOut4: TLabel
           Tag = 5
@@ -12403,6 +12529,8 @@ object fmMain: TfmMain
           BorderColor = clHighlightText
           AutoSelect = False
           HideSelection = False
+          Font.Height = -11
+          Font.Name = 'Tahoma'
         end
         object rzbMuteOut4: TRzBmpButton
           Left = 34

@@ -520,21 +520,23 @@ TEST_F(MainFormPlotTest, SelectedBandFillIsTranslucentGreyDownToItsBaseline)
     const auto grey = [&](double y) { return greyAt(column, y); };
 
     // Drawn at once: between the peak and the 0 dB line grey at alpha 30 over black; black above
-    // the curve and below the line.
+    // the curve and below the line. Sampled above the band's parameter texts, which stand under
+    // the peak.
+    const double underPeak = 4.5;
     model.ShowSelectedBand(0, 0, 6.0f, 0.7071f, true);
-    const int once = grey(1.5);
+    const int once = grey(underPeak);
     EXPECT_GT(once, 5);
     EXPECT_LT(once, 40);
-    EXPECT_EQ(QColor(plot->GetPlotPage()->Bitmap()->Image().pixel(column, PixelY(1.5))).saturation(), 0);
+    EXPECT_EQ(QColor(plot->GetPlotPage()->Bitmap()->Image().pixel(column, PixelY(underPeak))).saturation(), 0);
     EXPECT_EQ(grey(10.5), 0);
     EXPECT_EQ(grey(-4.5), 0);
     // Every overlay pass paints it again until the next plot pass.
     plot->UpdateCurvePage();
-    EXPECT_GT(grey(1.5), once);
+    EXPECT_GT(grey(underPeak), once);
     plot->DrawAllPlots();
     plot->SetCurveDisplay(false);
     plot->UpdateCurvePage();
-    EXPECT_EQ(grey(1.5), 0);
+    EXPECT_EQ(grey(underPeak), 0);
 
     // A pass filter is filled down to the bottom edge; more than 4096 points are cut to 4096.
     model.ShowSelectedBand(3, 1, 0.0f, 0.7071f, true);

@@ -9,6 +9,7 @@
 #include "widgets/skinned/VrDemoButton.h"
 
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <utility>
 
@@ -51,16 +52,21 @@ protected:
         return plot.GetPlotOrigin().X +
                static_cast<int>(std::lround(plot.ScreenX(FrequencyToCurveX(IndexToFreq(index)))));
     }
-    // The row where a drag sets exactly `dB` (tenths) on a band at or above 0 dB; -1 when none.
-    static int RowOfGain(const LMyFFTDrawPhase &plot, double dB)
+    // The row of the curve area nearest `dB`, and in `tenths` the gain a drag to it gives (tenths
+    // of a dB): which tenths the rows reach depends on the plot's height.
+    static int RowNearGain(const LMyFFTDrawPhase &plot, double dB, int &tenths)
     {
+        int best = -1;
         for (int y = 0; y < plot.GetPlotHeight(); ++y) {
             const double level =
                 -(plot.YMin() + static_cast<double>(y) / plot.GetPlotHeight() * (plot.YMax() - plot.YMin()));
-            if (static_cast<int>(std::trunc(level * 10)) == static_cast<int>(std::lround(dB * 10)))
-                return plot.GetPlotOrigin().Y + y;
+            const int reached = static_cast<int>(std::trunc(level * 10));
+            if (best < 0 || std::abs(reached - std::lround(dB * 10)) < std::abs(tenths - std::lround(dB * 10))) {
+                best = y;
+                tenths = reached;
+            }
         }
-        return -1;
+        return best < 0 ? -1 : plot.GetPlotOrigin().Y + best;
     }
 
     TPoint OnForm(LMyFFTDrawPhase &plot, TPoint p) { return plot.ClientToParent(p, form.get()); }
@@ -160,22 +166,26 @@ TEST_F(CurveHandlesTest, ABandDragStepSendsAtOnceAndDrawsOneTickLater)
     ASSERT_EQ(Handle(), 0);
     form->Sent.clear();
 
-    const int row = RowOfGain(plot, 6.0);
+    int tenths = 0;
+    const int row = RowNearGain(plot, 6.0, tenths);
     ASSERT_GE(row, 0);
+    ASSERT_NEAR(tenths, 60, 2);
+    const double gain = tenths / 10.0;
+    const auto gainIndex = static_cast<std::uint8_t>(120 + tenths);  // 0.1 dB steps, 120 = 0 dB
     const TPoint target(PixelOfFrequencyIndex(plot, 170), row);
     const ResponseCurve before = Slot(ChOut1, 0).Response;
     Drag(plot, target);
-    EXPECT_EQ(TakeFrames(), std::vector<BSTM>{Frame(51, {2, 0, 0xB4, 0x00, 0xAA, 0x00, 0x23, 0x00, 0x00})});
+    EXPECT_EQ(TakeFrames(), std::vector<BSTM>{Frame(51, {2, 0, gainIndex, 0x00, 0xAA, 0x00, 0x23, 0x00, 0x00})});
     EXPECT_DOUBLE_EQ(Table(ChOut1).GetFreqValue(0), IndexToFreq(170));
-    EXPECT_DOUBLE_EQ(Table(ChOut1).GetGainValue(0), 6.0);
+    EXPECT_DOUBLE_EQ(Table(ChOut1).GetGainValue(0), gain);
     EXPECT_EQ(Slot(ChOut1, 0).Response, before);
     Tick();
     PlotFilter fresh;
-    SetBandCurve(fresh, 6.0, IndexToFreq(170), QfactorAt(35), 0, false);
+    SetBandCurve(fresh, gain, IndexToFreq(170), QfactorAt(35), 0, false);
     EXPECT_EQ(Slot(ChOut1, 0).Response, fresh.Response);
-    EXPECT_EQ(At<TAdvTrackBar>("isEqGain", ChOut1).Position(), 180);
+    EXPECT_EQ(At<TAdvTrackBar>("isEqGain", ChOut1).Position(), gainIndex);
     EXPECT_EQ(At<TCurvyEdit>("cvdEqFreq", ChOut1).Text(), "1.00KHz");
-    EXPECT_EQ(At<TCurvyEdit>("cvdEqGain", ChOut1).Text(), "+6.0dB");
+    EXPECT_EQ(At<TCurvyEdit>("cvdEqGain", ChOut1).Text(), QString::asprintf("%+.1fdB", gain));
     EXPECT_NEAR(MarkerPixel(plot, 0).X, PixelOfFrequencyIndex(plot, 170), 1);
 
     // Beyond the range: +12 dB at most, 19.7 Hz at least.

@@ -230,6 +230,9 @@ TEST(RotatedText, TakesItsTurnedSizeAroundTheCentre)
         canvas->Brush()->SetStyle(bsClear);
         canvas->Font()->SetColor(clBlack);
         canvas->Font()->SetHeight(-16);
+        // Arial's stand-in keeps its turned glyphs inside their cells; the Tahoma twin draws turned
+        // text from outlines that reach a pixel further than its upright pictures.
+        canvas->Font()->SetName(QStringLiteral("Arial"));
         const int w = canvas->TextWidth(text), h = canvas->TextHeight(text);
         TRect textRect;
         iDrawRotatedText(canvas, text, TRect(20, 20, 100, 100), textRect, clWhite, true, iahCenter, c.rotation);

@@ -208,7 +208,13 @@ TEST_F(ChannelFixture, NullPointsBreakTheTraceAndEmptyOnesDoNot)
         null ? channel->AddNull() : channel->AddEmpty();
         channel->AddXY(0, 0);
         const QImage image = Paint();
-        EXPECT_EQ(At(image, Px(-40), Py(-40)) == clYellow, !null) << (null ? "null" : "empty");
+        // The segment's middle: a line drawn there passes within a pixel of it (the axes' scales
+        // differ with the label widths, so the line need not hit the very pixel).
+        bool traced = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                traced |= At(image, Px(-40) + dx, Py(-40) + dy) == clYellow;
+        EXPECT_EQ(traced, !null) << (null ? "null" : "empty");
     }
 }
 

@@ -220,8 +220,11 @@ def put(obj, **values):
 
 # ---- The stated look -------------------------------------------------------------------------------------
 # What every control of a kind holds on the main window, applied over the whole tree once it is built.
+# The boxes are sized for the framework's own font, Tahoma of 8 points: in the window's Arial of 12
+# pixels their widest values (680.000 ms in a box 70 wide) would not fit.
 VALUE_BOX_LOOK = {"Rounding": 6, "BorderColor": Ident("clHighlightText"), "Color": Ident("$00FFFFDF"),
-                  "Alignment": Ident("taCenter"), "AutoSelect": False, "HideSelection": False, "Height": 24}
+                  "Alignment": Ident("taCenter"), "AutoSelect": False, "HideSelection": False, "Height": 24,
+                  "Font.Height": -11, "Font.Name": "Tahoma"}
 # A fader draws no ground of its own (clNone); its stream default is clWindow, so the colour is written.
 FADER_LOOK = {"ShowFocus": True, "TrackHint": False, "Transparent": True, "Color": Ident("clNone"),
               "Slider.BorderColor": Ident("clMedGray")}

@@ -116,8 +116,9 @@ double GpFont::EmPixels() const
 QFont GpFont::Native() const
 {
     QFont f(Family);
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(EmPixels()))));
-    f.setBold(Style & FontStyleBold);
+    const int em = std::max(1, static_cast<int>(std::lround(EmPixels())));
+    f.setPixelSize(em);
+    SetSmoothBold(f, Style & FontStyleBold, em);
     f.setItalic(Style & FontStyleItalic);
     f.setUnderline(Style & FontStyleUnderline);
     f.setStrikeOut(Style & FontStyleStrikeout);

@@ -9,6 +9,7 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasPainter.h"
+#include "platform/ui/StandInText.h"
 
 const QFont &TCanvas::CachedFont()
 {
@@ -132,11 +133,10 @@ int TCanvas::RenderText(const QString &text, int x, int y, UINT align, const TRe
     if (fillBk && width > 0)
         qp.fillRect(cell, QColor::fromRgb(p.ToPixel(state_.BkColor)));
     const QColor color = QColor::fromRgb(p.ToPixel(state_.TextColor));
-    qp.setFont(font);
     qp.setPen(color);
     if (state_.TextAlign & TA_RTLREADING)
         qp.setLayoutDirection(Qt::RightToLeft);
-    qp.drawText(QPoint(dx, baseline), text);
+    DrawStandInText(qp, QPoint(dx, baseline), text, font);
     if (underlineFrom >= 0 && underlineCount > 0 && underlineFrom < text.size()) {
         const int ux = dx + fm.horizontalAdvance(text.left(underlineFrom));
         const int uw = fm.horizontalAdvance(text.mid(underlineFrom, underlineCount));

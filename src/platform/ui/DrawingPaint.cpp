@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "platform/ui/Drawing.h"
+#include "platform/ui/StandInText.h"
 
 namespace {
 
@@ -239,11 +240,10 @@ private:
         const QRectF cell(dx, baseline - m.tmAscent, width, m.tmHeight);
         if (t.FillBk && width > 0)
             p_.fillRect(cell, Rgb(r.BkColor));
-        p_.setFont(font);
         p_.setPen(Rgb(r.TextColor));
         if (t.Align & AlignRtl)
             p_.setLayoutDirection(Qt::RightToLeft);
-        p_.drawText(QPointF(dx, baseline), t.Text);
+        DrawStandInText(p_, QPointF(dx, baseline), t.Text, font);
         if (t.UnderlineFrom >= 0 && t.UnderlineCount > 0 && t.UnderlineFrom < t.Text.size()) {
             const double ux = dx + fm.horizontalAdvance(t.Text.left(t.UnderlineFrom));
             const double uw = fm.horizontalAdvance(t.Text.mid(t.UnderlineFrom, t.UnderlineCount));

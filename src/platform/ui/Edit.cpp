@@ -94,6 +94,7 @@ QWidget *TCustomEdit::CreateNative(QWidget *parent)
     // The widget is not the control's yet while it is being made: fill it directly.
     edit->setText(FText);
     edit->setFrame(FBorderStyle != bsNone);
+    ApplyBorderMargins(edit);
     edit->setReadOnly(FReadOnly);
     edit->setAlignment(QtAlignment(FAlignment));
     edit->setPlaceholderText(FTextHint);
@@ -119,6 +120,14 @@ void TCustomEdit::ShowInWidget()
     FSettingText = false;
 }
 
+void TCustomEdit::ApplyBorderMargins(QLineEdit *edit) const
+{
+    // The system's borderless edit lays its text over its whole width; Qt keeps a margin of
+    // QLineEditMargin pixels at each end, which would cut a value that just fits.
+    const int margin = FBorderStyle == bsNone ? -QLineEditMargin : 0;
+    edit->setTextMargins(margin, 0, margin, 0);
+}
+
 void TCustomEdit::SetTextValue(const QString &value)
 {
     QString text = value;
@@ -129,6 +138,10 @@ void TCustomEdit::SetTextValue(const QString &value)
     FModified = false;
     FSelStart = FSelLength = 0;
     ShowInWidget();
+    // As the system's edit does with a text set by code, the caret goes before the first
+    // character, so a text wider than the edit shows its start.
+    if (QLineEdit *edit = Native<QLineEdit>())
+        edit->setCursorPosition(0);
 }
 
 void TCustomEdit::CMTextChanged(TMessage &m)
@@ -205,8 +218,10 @@ void TCustomEdit::SetAlignment(TAlignment value)
 void TCustomEdit::SetBorderStyle(TBorderStyle value)
 {
     FBorderStyle = value == bsNone ? bsNone : bsSingle;
-    if (QLineEdit *edit = Native<QLineEdit>())
+    if (QLineEdit *edit = Native<QLineEdit>()) {
         edit->setFrame(FBorderStyle != bsNone);
+        ApplyBorderMargins(edit);
+    }
 }
 
 void TCustomEdit::SetCharCase(TEditCharCase value)

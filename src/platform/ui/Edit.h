@@ -7,7 +7,9 @@
 // NumbersOnly (a non-digit is refused with a beep) and MaxLength (what does not fit is cut; text
 // set by code may be longer). Modified turns on with the user's changes and off when code sets
 // the text. With AutoSelect the whole text is selected when the edit gets the focus by keyboard.
-// A text set by code ends at its first zero character, as the window text does.
+// A text set by code ends at its first zero character, as the window text does, and the caret
+// goes before its first character: an edit too narrow for it shows its start. A borderless edit
+// lays its text over its whole width.
 
 #include "platform/ui/NativeControl.h"
 #include "platform/ui/StdCtrlsTypes.h"
@@ -72,6 +74,10 @@ protected:
     // The user changed the widget's text.
     void UserEdited(const QString &text);
     void ShowInWidget();
+    // Text margins of the widget for the border style: none inside a borderless edit.
+    void ApplyBorderMargins(QLineEdit *edit) const;
+    // What Qt's line edit keeps free at each end of its text.
+    static constexpr int QLineEditMargin = 2;
 
     TAlignment FAlignment = taLeftJustify;
     bool FAutoSelect = true;

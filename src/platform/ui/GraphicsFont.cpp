@@ -2,13 +2,18 @@
 
 #include "platform/runtime/ClassBuilder.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -27,15 +32,18 @@ const QString kSerif = QStringLiteral("Liberation Serif");
 const QString kMono = QStringLiteral("Liberation Mono");
 const QString kDejaVu = QStringLiteral("DejaVu Sans");
 const QString kChinese = QStringLiteral("WenQuanYi Micro Hei");
+const QString kTahoma = QStringLiteral("Tahoma");
 
 struct FontAlias {
     const char16_t *name;
     const QString *family;
+    // A face drawn to the original's own metrics, preferred to `family` when it is installed.
+    const QString *metricTwin = nullptr;
 };
 
 // Font names of the original platform and the installed family that stands in for each.
 const FontAlias kFontAliases[] = {
-    {u"Arial", &kSans},           {u"Tahoma", &kSans},           {u"MS Sans Serif", &kSans},
+    {u"Arial", &kSans},           {u"Tahoma", &kSans, &kTahoma}, {u"MS Sans Serif", &kSans},
     {u"Microsoft Sans Serif", &kSans}, {u"MS Shell Dlg", &kSans}, {u"MS Shell Dlg 2", &kSans},
     {u"Segoe UI", &kSans},        {u"System", &kSans},           {u"Helvetica", &kSans},
     {u"Arial Narrow", &kSans},    {u"Verdana", &kDejaVu},        {u"Times New Roman", &kSerif},
@@ -53,6 +61,85 @@ const FontAlias kFontAliases[] = {
 };
 
 constexpr int kDefaultEmPixels = 12;
+
+// Font files made to the original platform's metrics that fontconfig does not list (Debian's
+// fonts-wine keeps them in a folder of its own): registered with the application's fonts, unless
+// the family is installed already.
+struct TwinFile {
+    const QString *family;
+    const char *path;
+};
+const TwinFile kTwinFiles[] = {
+    {&kTahoma, "/usr/share/wine/fonts/tahoma.ttf"},
+    {&kTahoma, "/usr/share/wine/fonts/tahomabd.ttf"},
+};
+
+// Twin families this program registered (not installed by the system); written once by
+// RegisterTwinFiles before it reports done, read only after that.
+std::vector<const QString *> registeredTwins;
+
+// The em sizes (pixels) at which a stand-in's bold face, drawn without smoothing, gives its stems
+// more pixels than the regular face does; outside them they come out one pixel wide, as the
+// regular's. `boldOutlines` false: only the face's pictures for those sizes are bold, its outlines
+// are the regular ones spaced wider (the Tahoma twin's bold file).
+struct BoldFace {
+    const QString *family;
+    int fromPixels;
+    int toPixels;
+    bool boldOutlines;
+};
+const BoldFace kBoldFaces[] = {
+    {&kTahoma, 9, 12, false},    // the row holds only for the twin this program registered
+    {&kSans, 13, 10000, true},   // one-pixel stems in "Threshold", two in "Attack" at 12 pixels
+    {&kSerif, 11, 10000, true},  // from 11 pixels its bold stems are two wide (hairlines stay one)
+    {&kMono, 13, 10000, true},   // as Liberation Sans
+    {&kDejaVu, 9, 10000, true},  // the symbol face
+};
+
+// Registers the twin files once a GUI application exists (the font database needs one); until
+// then the aliases fall back to their stand-ins. True once the registration has run (and
+// registeredTwins holds its result). Any thread.
+bool RegisterTwinFiles()
+{
+    static std::atomic<bool> done{false};
+    if (done.load(std::memory_order_acquire))
+        return true;
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return false;
+    static std::mutex lock;
+    const std::lock_guard<std::mutex> guard(lock);
+    if (done.load(std::memory_order_relaxed))
+        return true;
+    std::map<const QString *, bool> installed;
+    for (const TwinFile &f : kTwinFiles) {
+        auto [it, first] = installed.try_emplace(f.family, false);
+        if (first)
+            it->second = QFontDatabase::hasFamily(*f.family);
+        if (!it->second && QFile::exists(QString::fromLatin1(f.path)) &&
+            QFontDatabase::addApplicationFont(QString::fromLatin1(f.path)) >= 0 &&
+            std::find(registeredTwins.begin(), registeredTwins.end(), f.family) == registeredTwins.end())
+            registeredTwins.push_back(f.family);
+    }
+    done.store(true, std::memory_order_release);
+    return true;
+}
+
+// Whether a metric twin is installed (or registered); looked up once per family.
+bool TwinInstalled(const QString &family)
+{
+    RegisterTwinFiles();
+    static std::mutex lock;
+    static std::map<QString, bool> known;
+    const std::lock_guard<std::mutex> guard(lock);
+    const auto it = known.find(family);
+    if (it != known.end())
+        return it->second;
+    const bool installed = QFontDatabase::hasFamily(family);
+    // Before the GUI application exists nothing can be registered: ask again later.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        known.emplace(family, installed);
+    return installed;
+}
 
 // Cell height (ascent + descent) of the family at `em` pixels.
 int CellHeight(QFont font, int em)
@@ -80,7 +167,7 @@ const QString *AliasFamily(const QString &name, QString &trimmed)
         trimmed.remove(0, 1);
     for (const FontAlias &a : kFontAliases)
         if (trimmed.compare(QString::fromUtf16(a.name), Qt::CaseInsensitive) == 0)
-            return a.family;
+            return a.metricTwin && TwinInstalled(*a.metricTwin) ? a.metricTwin : a.family;
     return nullptr;
 }
 
@@ -102,6 +189,39 @@ bool FontFamilyKnown(const QString &name)
     if (AliasFamily(name, trimmed))
         return true;
     return !trimmed.isEmpty() && QFontDatabase::hasFamily(trimmed);
+}
+
+namespace {
+
+// The row of kBoldFaces for a family, or nullptr; a twin's row only when this program registered it.
+const BoldFace *BoldFaceOf(const QString &family)
+{
+    const bool twinsKnown = RegisterTwinFiles();
+    for (const BoldFace &b : kBoldFaces) {
+        if (family.compare(*b.family, Qt::CaseInsensitive) != 0)
+            continue;
+        const bool registered =
+            twinsKnown && std::find(registeredTwins.begin(), registeredTwins.end(), b.family) != registeredTwins.end();
+        return b.boldOutlines || registered ? &b : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool BoldFaceDrawsBold(const QString &family, int emPixels)
+{
+    const BoldFace *b = BoldFaceOf(family);
+    return !b || (emPixels >= b->fromPixels && emPixels <= b->toPixels);
+}
+
+void SetSmoothBold(QFont &font, bool bold, int emPixels)
+{
+    font.setBold(bold);
+    const BoldFace *b = bold ? BoldFaceOf(font.family()) : nullptr;
+    // The regular face, which the renderer thickens, rather than regular outlines spaced wider.
+    if (b && !b->boldOutlines && (emPixels < b->fromPixels || emPixels > b->toPixels))
+        font.setStyleName(QStringLiteral("Regular"));
 }
 
 TTextMetric NativeFontMetrics(const QFont &font, int height, TFontCharset charset)
@@ -205,7 +325,7 @@ QFont TFont::NativeFont() const
 {
     QFont f;
     QString family = MapFontFamily(name_);
-    if (pitch_ == fpFixed && family == kSans && name_.compare(kSans, Qt::CaseInsensitive) != 0)
+    if (pitch_ == fpFixed && (family == kSans || family == kTahoma) && name_.compare(kSans, Qt::CaseInsensitive) != 0)
         family = kMono;
     f.setFamily(family);
     f.setBold(style_.Contains(fsBold));

@@ -106,12 +106,26 @@ private:
 };
 
 // The installed family that stands in for a font name of the original platform (Arial, Tahoma,
-// Times New Roman, Courier New, MS Sans Serif, Symbol, the Chinese UI fonts ...). Installed names
-// pass through; unknown names fall back to the default sans-serif family.
+// Times New Roman, Courier New, MS Sans Serif, Symbol, the Chinese UI fonts ...). Tahoma is its
+// metric twin where that is installed (Debian's fonts-wine, whose folder fontconfig does not read:
+// the files are registered with the application's fonts once a GUI application exists), else the
+// sans-serif stand-in. Installed names pass through; unknown names fall back to the default
+// sans-serif family.
 QString MapFontFamily(const QString &name);
 // True when MapFontFamily knows the name (one of the original platform's names it maps, or an
 // installed family) rather than falling back.
 bool FontFamilyKnown(const QString &name);
+
+// Whether the bold face standing in for `family` (a mapped family), drawn without smoothing at an
+// em size of `emPixels`, draws its stems wider than the regular face does. False where they come
+// out one pixel wide (Liberation Sans up to 12 pixels, the Tahoma twin outside 9 to 12 pixels);
+// text output simulates bold there. True for families it knows nothing about.
+bool BoldFaceDrawsBold(const QString &family, int emPixels);
+// Makes a font for smoothed text (the GDI+ layer) bold or not at an em size of `emPixels`. Where
+// the family's bold file has bold glyphs only at other sizes (the Tahoma twin's holds them for 9
+// to 12 pixels and elsewhere the regular outlines, spaced wider), bold takes the regular face,
+// which the renderer thickens.
+void SetSmoothBold(QFont &font, bool bold, int emPixels);
 
 // Metrics of a font in pixels; the same numbers TFont::Metrics gives.
 TTextMetric NativeFontMetrics(const QFont &font, int height, TFontCharset charset);

@@ -634,7 +634,7 @@ TEST(BitmapFile, FormDataCarriesTheSizeBeforeTheFile)
 TEST(Fonts, OriginalNamesMapOntoInstalledFamilies)
 {
     EXPECT_EQ(MapFontFamily(QStringLiteral("Arial")), QStringLiteral("Liberation Sans"));
-    EXPECT_EQ(MapFontFamily(QStringLiteral("tahoma")), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(MapFontFamily(QStringLiteral("tahoma")), QStringLiteral("Tahoma"));  // its metric twin (fonts-wine)
     EXPECT_EQ(MapFontFamily(QStringLiteral("Times New Roman")), QStringLiteral("Liberation Serif"));
     EXPECT_EQ(MapFontFamily(QStringLiteral("Courier New")), QStringLiteral("Liberation Mono"));
     EXPECT_EQ(MapFontFamily(QString::fromUtf8("宋体")), QStringLiteral("WenQuanYi Micro Hei"));

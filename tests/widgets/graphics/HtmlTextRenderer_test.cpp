@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LayoutCase{.name = "words_wrap_at_blanks",
                    .text = "one two three four five six",
-                   .width = 60,
+                   .width = 66,  // "three four" fits, "one two three" does not
                    .lines = 3,
                    .plain = "one two three four five six"},
         LayoutCase{.name = "over_wide_word_stays_on_its_line",

@@ -1,0 +1,136 @@
+// What the user reads on the real window (the editor on Xvfb with openbox, against the simulated
+// processor), from the pixels on the screen: a typed delay of 680 ms shows whole in its box, the
+// Comp page's column heads are bold in one weight, and the key help's arrows stand as tall as the
+// brackets around them.
+
+#include "desktop/Editor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace desktop {
+namespace {
+
+// The runs of columns holding `ink`, left to right: each is one glyph where glyphs stand apart.
+struct Column {
+    int left, right;  // [left, right)
+    int top, bottom;  // rows of ink: [top, bottom)
+};
+std::vector<Column> Glyphs(const QImage &image, QRgb ink)
+{
+    std::vector<Column> glyphs;
+    for (int x = 0; x < image.width(); ++x) {
+        int top = image.height(), bottom = 0;
+        for (int y = 0; y < image.height(); ++y)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (ink & 0xFFFFFF))
+                top = std::min(top, y), bottom = std::max(bottom, y + 1);
+        if (top >= bottom)
+            continue;
+        if (!glyphs.empty() && glyphs.back().right == x) {
+            Column &g = glyphs.back();
+            g.right = x + 1, g.top = std::min(g.top, top), g.bottom = std::max(g.bottom, bottom);
+        } else {
+            glyphs.push_back({x, x + 1, top, bottom});
+        }
+    }
+    return glyphs;
+}
+
+// Of the horizontal runs of ink in the picture, the share one pixel long: a stroke of a regular
+// face at window sizes, where a bold one is two.
+double ThinShare(const QImage &image, QRgb ink)
+{
+    int runs = 0, thin = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width();) {
+            int length = 0;
+            while (x + length < image.width() && (image.pixel(x + length, y) & 0xFFFFFF) == (ink & 0xFFFFFF))
+                ++length;
+            if (length > 0)
+                ++runs, thin += length == 1;
+            x += std::max(length, 1);
+        }
+    return runs ? static_cast<double>(thin) / runs : 1.0;
+}
+
+class Lettering : public Editor {
+protected:
+    void SetUp() override
+    {
+        Editor::SetUp();
+        if (!HasFatalFailure())
+            StartConnected();
+    }
+    // Where a control of the main form lies on the screen; `size` for one that sizes itself.
+    QRect OnScreen(const char *control, QSize size = {}) const
+    {
+        QRect r = ControlRect(Form("TfmMain"), QLatin1String(control));
+        if (size.isValid())
+            r.setSize(size);
+        EXPECT_FALSE(r.isEmpty()) << control;
+        return r.translated(desk->ClientRect(main).topLeft() + QPoint(0, kMenuBarHeight));
+    }
+    void Click(const char *control) { desk->Click(OnScreen(control).center()); }
+};
+
+TEST_F(Lettering, ATypedDelayOf680MillisecondsShowsWholeInItsBox)
+{
+    Click("rzbMenuDelay");
+    Click("cvdDelayOut4");
+    desk->Key("End");
+    for (int i = 0; i < 12; ++i)
+        desk->Key("BackSpace");
+    desk->Type("680");
+    desk->Key("Return");
+    Click("lbShowIdNumber");  // the box loses the focus: no caret over the text
+    // The box's edit: 6 pixels in from each rounded end, 5 down, 18 high.
+    const QRect box = OnScreen("cvdDelayOut4");
+    const QRect field(box.left() + 6, box.top() + 5, box.width() - 14, 18);
+    QImage shown;
+    std::vector<Column> glyphs;
+    const bool nine = Until([&] {
+        shown = desk->Grab(field);
+        glyphs = Glyphs(shown, qRgb(0, 0, 0));
+        return glyphs.size() == 9;
+    });
+    shown.save(QString::fromStdString(Path("delay-box.png")));
+    ASSERT_TRUE(nine) << "\"680.000 ms\" is nine glyphs; the box shows " << glyphs.size();
+    const int leftGap = glyphs.front().left, rightGap = field.width() - glyphs.back().right;
+    EXPECT_LE(std::abs(leftGap - rightGap), 1) << "the text is not centred whole: " << leftGap << " pixels free on "
+                                               << "the left, " << rightGap << " on the right";
+}
+
+TEST_F(Lettering, TheCompPageHeadsAreBoldInOneWeightAndTheKeyHelpArrowsStandTall)
+{
+    Click("rzbMenuComp");
+    for (const char *head : {"lbCompThresholdOut1", "lbCompRatioOut1", "lbCompAttackOut1", "lbCompReleaseOut1"}) {
+        QImage drawn;
+        Until([&] { return !Glyphs(drawn = desk->Grab(OnScreen(head)), qRgb(255, 255, 255)).empty(); });
+        drawn.save(QString::fromStdString(Path(head) + ".png"));
+        EXPECT_LE(ThinShare(drawn, qRgb(255, 255, 255)), 0.1)
+            << head << " is drawn with one-pixel strokes (" << ThinShare(drawn, qRgb(255, 255, 255)) << " of them)";
+    }
+
+    Click("rzbMenuInA");
+    QImage help;
+    std::vector<Column> glyphs;
+    Until([&] {
+        return (glyphs = Glyphs(help = desk->Grab(OnScreen("lbFftParamInA", QSize(320, 16))), qRgb(255, 255, 255)))
+                   .size() > 8;
+    });
+    help.save(QString::fromStdString(Path("key-help.png")));
+    // The text ends "(  ↑ / ↓  )": the last five glyphs are the brackets, the arrows and the slash.
+    ASSERT_GT(glyphs.size(), 5u);
+    const Column &close = glyphs[glyphs.size() - 1], &down = glyphs[glyphs.size() - 2], &up = glyphs[glyphs.size() - 4];
+    const int bracket = close.bottom - close.top;
+    for (const Column *arrow : {&up, &down})
+        EXPECT_GE(5 * (arrow->bottom - arrow->top), 4 * bracket)
+            << "an arrow " << arrow->bottom - arrow->top << " pixels tall beside a bracket " << bracket;
+}
+
+}  // namespace
+}  // namespace desktop
