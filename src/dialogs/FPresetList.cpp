@@ -18,12 +18,13 @@ namespace {
 
 constexpr const char *DefaultName = "Default Preset";
 
-// Bytes that would break a row apart (or end it) show as blanks.
-std::string RowSafe(std::string name)
+// A name as the list keeps it: its first 14 bytes, those that would break a row apart (or end it)
+// as blanks.
+std::string ListName(std::string name)
 {
     std::replace_if(
         name.begin(), name.end(), [](char c) { return c == '\r' || c == '\n' || c == '=' || c == '\0'; }, ' ');
-    return name;
+    return FitToBytes(name, PresetNameBytes);
 }
 
 }  // namespace
@@ -60,11 +61,14 @@ QString TfmPresetList::RowKey(int row) const
     return QStringLiteral("U%1").arg(row - factoryRows_ + 1, 2, 10, QLatin1Char('0'));
 }
 
+QString TfmPresetList::RowHead(int row) const
+{
+    return QStringLiteral("     ") + RowKey(row) + QStringLiteral("=  ");
+}
+
 QString TfmPresetList::RowText(int row) const
 {
-    const std::string &name = names_[static_cast<std::size_t>(row)];
-    return QStringLiteral("     ") + RowKey(row) + QStringLiteral("=  ") +
-           QString::fromStdU16String(os::AnsiToUnicode(name));
+    return RowHead(row) + QString::fromStdU16String(os::AnsiToUnicode(names_[static_cast<std::size_t>(row)]));
 }
 
 void TfmPresetList::ShowRows()
@@ -77,10 +81,9 @@ void TfmPresetList::ShowRows()
     const TStrings *initial = vledPresetName->Strings();
     for (int row = 0; row < std::min(RowCount(), initial->Count()); ++row) {
         const QString text = initial->Get(row);
-        const QString head = QStringLiteral("     ") + RowKey(row) + QStringLiteral("=  ");
+        const QString head = RowHead(row);
         if (text.startsWith(head))
-            names_[static_cast<std::size_t>(row)] =
-                FitToBytes(RowSafe(os::UnicodeToAnsi(text.mid(head.size()).toStdU16String())), PresetNameBytes);
+            names_[static_cast<std::size_t>(row)] = ListName(os::UnicodeToAnsi(text.mid(head.size()).toStdU16String()));
     }
     QStringList rows;
     for (int row = 0; row < RowCount(); ++row)
@@ -92,7 +95,7 @@ void TfmPresetList::SetRowName(int row, const std::string &name)
 {
     if (row < 0 || row >= RowCount())
         return;
-    names_[static_cast<std::size_t>(row)] = FitToBytes(RowSafe(name), PresetNameBytes);
+    names_[static_cast<std::size_t>(row)] = ListName(name);
     vledPresetName->Strings()->Put(row, RowText(row));
 }
 

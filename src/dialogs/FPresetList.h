@@ -54,6 +54,8 @@ protected:
     void ShowRows();
 
 private:
+    // "     U01=  ": what stands before the name in the row.
+    QString RowHead(int row) const;
     QString RowText(int row) const;
 
     std::vector<std::string> names_;

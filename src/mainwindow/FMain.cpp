@@ -266,7 +266,7 @@ void TfmMain::FormCreate(TObject *)
 
     // A band table puts its built-in type captions back when its window is made, which would
     // otherwise happen at its page's first showing, after the language: the windows come first.
-    for (int channel = 0; channel < 6; ++channel)
+    for (int channel = 0; channel < ChannelCount; ++channel)
         if (auto *table = dynamic_cast<TMyPEQAllpass *>(FindComponent("peqPeq" + ChannelSuffix(channel))))
             table->HandleNeeded();
 

@@ -7,8 +7,9 @@
 //     some or all stems one pixel wide, as its regular does (BoldFaceDrawsBold: Liberation Sans up
 //     to 12 pixels, where "Recall" came out regular beside a bold "Preset"; the Tahoma twin beyond
 //     12), in a face without a bold of its own (the Chinese face, which the renderer thickens
-//     unevenly), and for characters the font's face lacks (drawn by a fallback face). There the regular face is
-//     drawn twice, one pixel apart, as the system simulates bold: every stem is two pixels wide.
+//     unevenly), and for characters the font's face lacks (drawn by a fallback face). There the
+//     regular face is drawn twice, one pixel apart, as the system simulates bold: every stem is two
+//     pixels wide.
 //   - Arrows (U+2190 to U+21FF): the stand-ins draw them as one-pixel ticks at window sizes; they
 //     come from the symbol face, whose arrows stand as high as the letters beside them (bold ones
 //     simulated, as that face's bold arrows have one-pixel strokes too).
