@@ -1,15 +1,18 @@
 // What the user reads on the real window (the editor on Xvfb with openbox, against the simulated
-// processor), from the pixels on the screen: a typed delay of 680 ms shows whole in its box, the
-// Comp page's column heads are bold in one weight, and the key help's arrows stand as tall as the
-// brackets around them.
+// processor), from the pixels on the screen: a typed delay of 680 ms shows whole in its box and,
+// once the focus has left the box, as the program shows it, the Comp page's column heads are bold
+// in one weight, and the key help's arrows stand as tall as the brackets around them.
 
 #include "desktop/Editor.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace desktop {
@@ -75,21 +78,40 @@ protected:
         return r.translated(desk->ClientRect(main).topLeft() + QPoint(0, kMenuBarHeight));
     }
     void Click(const char *control) { desk->Click(OnScreen(control).center()); }
+    // The edit of a delay box: 6 pixels in from each rounded end, 5 down, 18 high.
+    QRect Field(const char *box) const
+    {
+        const QRect r = OnScreen(box);
+        return {r.left() + 6, r.top() + 5, r.width() - 14, 18};
+    }
+    // Clears a delay box, types `text` into it and takes it with Enter.
+    void TypeDelay(const char *box, const char *text)
+    {
+        Click(box);
+        desk->Key("End");
+        for (int i = 0; i < 12; ++i)
+            desk->Key("BackSpace");
+        desk->Type(text);
+        desk->Key("Return");
+    }
+    // The field once it shows `glyphs` glyphs of black text and has stopped changing.
+    QImage Settled(const QRect &field, std::size_t glyphs)
+    {
+        QImage last, shown;
+        Until([&] {
+            last = std::exchange(shown, desk->Grab(field));
+            return shown == last && Glyphs(shown, qRgb(0, 0, 0)).size() == glyphs;
+        });
+        return shown;
+    }
 };
 
 TEST_F(Lettering, ATypedDelayOf680MillisecondsShowsWholeInItsBox)
 {
     Click("rzbMenuDelay");
-    Click("cvdDelayOut4");
-    desk->Key("End");
-    for (int i = 0; i < 12; ++i)
-        desk->Key("BackSpace");
-    desk->Type("680");
-    desk->Key("Return");
+    TypeDelay("cvdDelayOut4", "680");
     Click("lbShowIdNumber");  // the box loses the focus: no caret over the text
-    // The box's edit: 6 pixels in from each rounded end, 5 down, 18 high.
-    const QRect box = OnScreen("cvdDelayOut4");
-    const QRect field(box.left() + 6, box.top() + 5, box.width() - 14, 18);
+    const QRect field = Field("cvdDelayOut4");
     QImage shown;
     std::vector<Column> glyphs;
     const bool nine = Until([&] {
@@ -102,6 +124,44 @@ TEST_F(Lettering, ATypedDelayOf680MillisecondsShowsWholeInItsBox)
     const int leftGap = glyphs.front().left, rightGap = field.width() - glyphs.back().right;
     EXPECT_LE(std::abs(leftGap - rightGap), 1) << "the text is not centred whole: " << leftGap << " pixels free on "
                                                << "the left, " << rightGap << " on the right";
+}
+
+// A delay typed into its box, taken with Enter and left, reads pixel for pixel as the program
+// shows it when it sets the text (here by the unit buttons, m and back to ms): the caret that stood
+// at the end of a text nearly as wide as the box scrolled nothing out of view for good.
+TEST_F(Lettering, ADelayBoxTheFocusLeftShowsItsTextAsTheProgramSetsIt)
+{
+    struct Leaving {
+        const char *name;
+        const char *box;
+        std::function<void()> leave;
+    };
+    const Leaving leavings[] = {
+        {.name = "a click into the next box", .box = "cvdDelayOut1", .leave = [&] { Click("cvdDelayOut2"); }},
+        {.name = "Tab", .box = "cvdDelayOut2", .leave = [&] { desk->Key("Tab"); }},
+    };
+    Click("rzbMenuDelay");
+    std::vector<QImage> typed;
+    for (const Leaving &l : leavings) {
+        TypeDelay(l.box, "680");
+        l.leave();
+        typed.push_back(Settled(Field(l.box), 9));
+    }
+    Click("rzbUnit1");
+    Click("rzbUnit0");
+    for (std::size_t i = 0; i < std::size(leavings); ++i) {
+        const Leaving &l = leavings[i];
+        const QImage set = Settled(Field(l.box), 9);
+        typed[i].save(QString::fromStdString(Path(l.box) + "-typed.png"));
+        set.save(QString::fromStdString(Path(l.box) + "-set.png"));
+        const auto firstWidth = [](const QImage &image) {
+            const std::vector<Column> glyphs = Glyphs(image, qRgb(0, 0, 0));
+            return glyphs.empty() ? 0 : glyphs.front().right - glyphs.front().left;
+        };
+        EXPECT_TRUE(typed[i] == set) << "\"680.000 ms\" typed and left by " << l.name << " in " << l.box
+                                     << " shows its first glyph " << firstWidth(typed[i])
+                                     << " pixels wide, set by the program " << firstWidth(set);
+    }
 }
 
 TEST_F(Lettering, TheCompPageHeadsAreBoldInOneWeightAndTheKeyHelpArrowsStandTall)

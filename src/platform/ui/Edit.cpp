@@ -3,10 +3,13 @@
 #include "platform/runtime/ClassBuilder.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QProxyStyle>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -24,6 +27,37 @@ public:
 
 private:
     QChar ch_;
+};
+
+// The widget of an edit: tells the edit when Qt's focus comes and goes, whatever moved it (a
+// click, Tab, code, another window), so that the edit can keep its caret apart from what the
+// widget shows while it has no focus.
+class TEditWidget : public QLineEdit {
+public:
+    TEditWidget(QWidget *parent, std::function<void(bool)> focusChanged)
+        : QLineEdit(parent), focusChanged_(std::move(focusChanged))
+    {}
+    // The edit is going: the focus leaving its widget reaches nothing.
+    void Detach() { focusChanged_ = nullptr; }
+
+protected:
+    void focusInEvent(QFocusEvent *e) override
+    {
+        // Before Qt's own handling: a click that brought the focus places the caret after this.
+        if (focusChanged_)
+            focusChanged_(true);
+        QLineEdit::focusInEvent(e);
+    }
+    void focusOutEvent(QFocusEvent *e) override
+    {
+        QLineEdit::focusOutEvent(e);
+        // The edit's own context menu takes Qt's focus for a moment; the edit keeps it.
+        if (focusChanged_ && e->reason() != Qt::PopupFocusReason)
+            focusChanged_(false);
+    }
+
+private:
+    std::function<void(bool)> focusChanged_;
 };
 
 Qt::Alignment QtAlignment(TAlignment a)
@@ -87,9 +121,21 @@ TCustomEdit::TCustomEdit(TComponent *AOwner) : TNativeControl(AOwner)
     SetBounds(0, 0, 121, 21);
 }
 
+TCustomEdit::~TCustomEdit()
+{
+    // The widget outlives the edit by a moment (the windowed control removes it).
+    if (auto *edit = dynamic_cast<TEditWidget *>(WidgetIfCreated()))
+        edit->Detach();
+}
+
 QWidget *TCustomEdit::CreateNative(QWidget *parent)
 {
-    auto *edit = new QLineEdit(parent);
+    auto *edit = new TEditWidget(parent, [this](bool focused) {
+        if (focused)
+            ShowSelection();
+        else
+            KeepSelection();
+    });
     QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString &text) { Guarded([&] { UserEdited(text); }); });
     // The widget is not the control's yet while it is being made: fill it directly.
     edit->setText(FText);
@@ -104,10 +150,36 @@ QWidget *TCustomEdit::CreateNative(QWidget *parent)
         edit->setStyle(style);
         edit->setEchoMode(QLineEdit::Password);
     }
-    edit->setSelection(FSelStart, FSelLength);
-    if (FSelLength == 0)
-        edit->setCursorPosition(FSelStart);
+    // Without the focus the widget shows the text from its start; the selection stays in
+    // FSelStart and FSelLength until the focus comes.
+    edit->setCursorPosition(0);
+    FSelectionKept = true;
     return edit;
+}
+
+void TCustomEdit::KeepSelection()
+{
+    QLineEdit *edit = Native<QLineEdit>();
+    if (!edit || FSelectionKept)
+        return;
+    FSelStart = SelStart();
+    FSelLength = SelLength();
+    FSelectionKept = true;
+    // The caret before the first character scrolls the text back to its start, as a text set by
+    // code shows; moving it changes no text, so no change event fires.
+    edit->setCursorPosition(0);
+}
+
+void TCustomEdit::ShowSelection()
+{
+    QLineEdit *edit = Native<QLineEdit>();
+    if (!edit || !FSelectionKept)
+        return;
+    FSelectionKept = false;
+    if (FSelLength > 0)
+        edit->setSelection(FSelStart, FSelLength);
+    else
+        edit->setCursorPosition(FSelStart);
 }
 
 void TCustomEdit::ShowInWidget()
@@ -118,6 +190,9 @@ void TCustomEdit::ShowInWidget()
     FSettingText = true;
     edit->setText(FText);
     FSettingText = false;
+    // Qt puts the caret after the new text.
+    if (FSelectionKept)
+        edit->setCursorPosition(0);
 }
 
 void TCustomEdit::ApplyBorderMargins(QLineEdit *edit) const
@@ -271,7 +346,7 @@ void TCustomEdit::SetTextHint(const QString &value)
 
 int TCustomEdit::SelStart() const
 {
-    if (QLineEdit *edit = Native<QLineEdit>())
+    if (QLineEdit *edit = Native<QLineEdit>(); edit && !FSelectionKept)
         return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     return FSelStart;
 }
@@ -281,7 +356,7 @@ void TCustomEdit::SetSelStart(int value)
     value = std::clamp(value, 0, static_cast<int>(FText.size()));
     FSelStart = value;
     FSelLength = 0;
-    if (QLineEdit *edit = Native<QLineEdit>()) {
+    if (QLineEdit *edit = Native<QLineEdit>(); edit && !FSelectionKept) {
         edit->deselect();
         edit->setCursorPosition(value);
     }
@@ -289,7 +364,7 @@ void TCustomEdit::SetSelStart(int value)
 
 int TCustomEdit::SelLength() const
 {
-    if (QLineEdit *edit = Native<QLineEdit>())
+    if (QLineEdit *edit = Native<QLineEdit>(); edit && !FSelectionKept)
         return static_cast<int>(edit->selectedText().size());
     return FSelLength;
 }
@@ -299,7 +374,7 @@ void TCustomEdit::SetSelLength(int value)
     const int start = SelStart();
     FSelLength = std::clamp(value, 0, static_cast<int>(FText.size()) - start);
     FSelStart = start;
-    if (QLineEdit *edit = Native<QLineEdit>())
+    if (QLineEdit *edit = Native<QLineEdit>(); edit && !FSelectionKept)
         edit->setSelection(start, FSelLength);
 }
 
@@ -323,34 +398,58 @@ void TCustomEdit::SelectAll()
 {
     FSelStart = 0;
     FSelLength = static_cast<int>(FText.size());
-    if (QLineEdit *edit = Native<QLineEdit>())
+    if (QLineEdit *edit = Native<QLineEdit>(); edit && !FSelectionKept)
         edit->selectAll();
+}
+
+void TCustomEdit::WithSelection(const std::function<void(QLineEdit *)> &command)
+{
+    QLineEdit *edit = Native<QLineEdit>();
+    if (!edit)
+        return;
+    ShowSelection();
+    command(edit);
+    // A click may have brought the focus.
+    if (QLineEdit *now = Native<QLineEdit>(); now && !now->hasFocus())
+        KeepSelection();
+}
+
+void TCustomEdit::DefaultHandler(TMessage &message)
+{
+    // Keys and presses go on to the widget at the edit's caret also while the widget has no
+    // focus (the framework focuses a control before its window is active).
+    const bool acts = message.Msg == WM_KEYDOWN || message.Msg == WM_CHAR || message.Msg == WM_LBUTTONDOWN ||
+                      message.Msg == WM_LBUTTONDBLCLK || message.Msg == WM_LBUTTONUP ||
+                      (message.Msg == WM_MOUSEMOVE && (message.WParam & MK_LBUTTON));
+    if (FSelectionKept && acts)
+        WithSelection([&](QLineEdit *) { inherited::DefaultHandler(message); });
+    else
+        inherited::DefaultHandler(message);
 }
 
 void TCustomEdit::CopyToClipboard()
 {
-    if (QLineEdit *edit = Native<QLineEdit>())
-        edit->copy();
+    WithSelection([](QLineEdit *edit) { edit->copy(); });
 }
 
 void TCustomEdit::CutToClipboard()
 {
     if (FReadOnly)
         return;
-    if (QLineEdit *edit = Native<QLineEdit>()) {
+    WithSelection([this](QLineEdit *edit) {
         edit->cut();
         UserEdited(edit->text());
-    }
+    });
 }
 
 void TCustomEdit::PasteFromClipboard()
 {
     if (FReadOnly)
         return;
-    if (QLineEdit *edit = Native<QLineEdit>()) {
+    WithSelection([this](QLineEdit *edit) {
         edit->paste();
         UserEdited(edit->text());
-    }
+    });
 }
 
 void TCustomEdit::CMEnter(TMessage &m)

@@ -10,9 +10,17 @@
 // A text set by code ends at its first zero character, as the window text does, and the caret
 // goes before its first character: an edit too narrow for it shows its start. A borderless edit
 // lays its text over its whole width.
+//
+// Only the edit with the focus scrolls its text to show the caret. Without the focus an edit shows
+// its text from the start, as a text set by code shows, however the focus went (a click, Tab,
+// code, another window); its caret and selection stay what SelStart and SelLength read and come
+// back with the focus, where a click then places the caret on the text as shown. An edit without
+// the focus shows no selection.
 
 #include "platform/ui/NativeControl.h"
 #include "platform/ui/StdCtrlsTypes.h"
+
+#include <functional>
 
 class QLineEdit;
 
@@ -21,6 +29,7 @@ class TCustomEdit : public TNativeControl {
 
 public:
     explicit TCustomEdit(TComponent *AOwner);
+    ~TCustomEdit() override;
 
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment value);
@@ -61,6 +70,9 @@ public:
 
     TNotifyEvent OnChange;
 
+    // Keys and presses that go on to the widget act on the edit's caret and selection.
+    void DefaultHandler(TMessage &message) override;
+
 protected:  // message handlers, registered by number in the class description
     void CMTextChanged(TMessage &m);
     void CMEnter(TMessage &m);
@@ -74,6 +86,14 @@ protected:
     // The user changed the widget's text.
     void UserEdited(const QString &text);
     void ShowInWidget();
+    // The widget lost Qt's focus: the selection goes into FSelStart and FSelLength and the widget
+    // shows the text from its start.
+    void KeepSelection();
+    // The widget has Qt's focus: it shows the selection kept.
+    void ShowSelection();
+    // Runs a command of the widget that acts on the selection (the clipboard's), with the
+    // selection in the widget also while the edit has no focus.
+    void WithSelection(const std::function<void(QLineEdit *)> &command);
     // Text margins of the widget for the border style: none inside a borderless edit.
     void ApplyBorderMargins(QLineEdit *edit) const;
     // What Qt's line edit keeps free at each end of its text.
@@ -90,8 +110,9 @@ protected:
     bool FReadOnly = false;
     QString FTextHint;
     bool FModified = false;
-    int FSelStart = 0;   // caret and selection while there is no widget
+    int FSelStart = 0;  // caret and selection while there is no widget or it has no focus
     int FSelLength = 0;
+    bool FSelectionKept = false;  // the widget has no focus: the selection is in FSelStart, FSelLength
     bool FSettingText = false;
 };
 

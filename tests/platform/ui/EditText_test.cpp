@@ -1,6 +1,9 @@
-// What an edit shows of a text set by code, judged from its drawn pixels: a text wider than the
-// edit shows its start, and a borderless edit holds a text as wide as itself whole.
+// What an edit shows of its text, judged from its drawn pixels: a text set by code that is wider
+// than the edit shows its start, a borderless edit holds a text as wide as itself whole, and an
+// edit the focus has left shows its text as when code sets it, however the caret got to the end
+// and however the focus went.
 
+#include "platform/ui/ControlsInput.h"
 #include "platform/ui/ControlsRender.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Forms.h"
@@ -8,9 +11,12 @@
 #include "StdTestApp.h"
 #include "TextInk.h"
 
+#include <QApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -82,5 +88,143 @@ constexpr Shown kShown[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Edits, EditText, ::testing::ValuesIn(kShown), stdtest::ParamName());
+
+using stdtest::Settle;
+
+// A value box as the main window has them (borderless, centred) beside a second one, in an active
+// window, the first one focused.
+struct FocusForm {
+    TForm *form = new TForm(nullptr);
+    TEdit *edit = new TEdit(form);
+    TEdit *other = new TEdit(form);
+
+    FocusForm()
+    {
+        form->SetBounds(100, 100, 300, 100);
+        for (TEdit *e : {edit, other}) {
+            e->SetParent(form);
+            e->SetBorderStyle(bsNone);
+            e->SetAlignment(taCenter);
+            e->SetAutoSelect(false);
+            e->Font()->SetColor(kInk);
+        }
+        other->SetBounds(10, 50, 100, 18);
+        form->Show();
+        edit->SetFocus();
+        Settle([this] { return form->Window()->isActiveWindow(); });
+    }
+    ~FocusForm() { delete form; }
+
+    // What the edit shows: the text as the user sees it (the password characters of a password).
+    QString Shown(const QString &text) const
+    {
+        return edit->PasswordChar().isNull() ? text : QString(text.size(), edit->PasswordChar());
+    }
+    // The edit `narrower` pixels narrower than what it shows of `text`.
+    void Fit(const QString &text, int narrower) const
+    {
+        edit->SetBounds(10, 10, edit->Font()->TextWidth(Shown(text)) - narrower, 18);
+    }
+    static void Type(const QString &text)
+    {
+        for (QChar ch : text)
+            TInputRouter::Key(0, {}, ch);
+    }
+};
+
+struct Leaving {
+    const char *name;
+    QChar passwordChar;
+    std::function<void(FocusForm &, const QString &)> enter;  // ends with the caret after the text
+    std::function<void(FocusForm &)> leave;
+};
+
+void PrintTo(const Leaving &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class EditFocusLeft : public ::testing::TestWithParam<Leaving> {};
+
+// The caret stood after a text one to three pixels wider than the edit, which scrolled it; once the
+// focus has gone, the edit shows the text as it shows a text code sets, from its start, and still
+// has its caret where it was.
+TEST_P(EditFocusLeft, TheEditShowsItsTextAsWhenCodeSetsIt)
+{
+    const Leaving &row = GetParam();
+    const QString text = QStringLiteral("680.000 ms");
+    for (int wider = 1; wider <= 3; ++wider) {
+        SCOPED_TRACE(wider);
+        FocusForm f;
+        f.edit->SetPasswordChar(row.passwordChar);
+        f.Fit(text, wider);
+        ASSERT_EQ(QApplication::focusWidget(), f.edit->WidgetIfCreated());
+        row.enter(f, text);
+        Settle();  // painted as the user sees it, scrolled by the caret
+        ASSERT_EQ(f.edit->Text(), text);
+        ASSERT_EQ(f.edit->SelStart(), text.size());
+        row.leave(f);
+        Settle();
+        ASSERT_NE(QApplication::focusWidget(), f.edit->WidgetIfCreated());
+        const QImage left = RenderControlImage(f.edit);
+        EXPECT_EQ(f.edit->SelStart(), text.size()) << "the edit lost its caret with the focus";
+        f.edit->SetText(QString());
+        f.edit->SetText(text);
+        const QImage set = RenderControlImage(f.edit);
+        EXPECT_TRUE(left == set) << "the edit shows its text otherwise than when code sets it: still scrolled by the "
+                                    "caret that stood at its end";
+    }
+}
+
+const Leaving kLeavings[] = {
+    {.name = "typed, then a click into another edit",
+     .passwordChar = QChar(),
+     .enter = [](FocusForm &, const QString &text) { FocusForm::Type(text); },
+     .leave = [](FocusForm &f) { TInputRouter::Click(f.form, TPoint(20, 55)); }},
+    {.name = "typed, then Tab",
+     .passwordChar = QChar(),
+     .enter = [](FocusForm &, const QString &text) { FocusForm::Type(text); },
+     .leave = [](FocusForm &) { TInputRouter::Key(VK_TAB); }},
+    {.name = "typed, then a switch to another program",
+     .passwordChar = QChar(),
+     .enter = [](FocusForm &, const QString &text) { FocusForm::Type(text); },
+     .leave =
+         [](FocusForm &f) {
+             QApplication::setActiveWindow(nullptr);
+             Settle([&f] { return !f.form->Window()->isActiveWindow(); });
+         }},
+    {.name = "set by code, End, the same text again by code, then focused elsewhere by code",
+     .passwordChar = QChar(),
+     .enter =
+         [](FocusForm &f, const QString &text) {
+             f.edit->SetText(text);
+             TInputRouter::Key(VK_END);
+             f.edit->SetText(text);
+         },
+     .leave = [](FocusForm &f) { f.other->SetFocus(); }},
+    {.name = "a typed password, then a click into another edit",
+     .passwordChar = u'*',
+     .enter = [](FocusForm &, const QString &text) { FocusForm::Type(text); },
+     .leave = [](FocusForm &f) { TInputRouter::Click(f.form, TPoint(20, 55)); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Leavings, EditFocusLeft, ::testing::ValuesIn(kLeavings), stdtest::ParamName());
+
+// Back in the edit, a click puts the caret where it lands on the text as shown, not where it stood
+// before the focus left.
+TEST(EditFocusLeft, AClickBackPlacesTheCaretWhereItLands)
+{
+    const QString text = QStringLiteral("680.000 ms");
+    FocusForm f;
+    f.Fit(text, 2);
+    FocusForm::Type(text);
+    Settle();  // painted as the user sees it, scrolled by the caret
+    f.other->SetFocus();
+    Settle();
+    TInputRouter::Click(f.form, TPoint(10 + f.edit->Font()->TextWidth(QStringLiteral("68")), 19));
+    EXPECT_EQ(QApplication::focusWidget(), f.edit->WidgetIfCreated());
+    EXPECT_EQ(f.edit->SelStart(), 2);
+    EXPECT_EQ(f.edit->SelLength(), 0);
+}
 
 }  // namespace

@@ -3,12 +3,14 @@
 // 96 DPI, the program's look), created before the first test and kept until the end.
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include "platform/ui/Application.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <string>
 
 namespace stdtest {
@@ -44,6 +46,16 @@ struct ParamName {
         return n;
     }
 };
+
+// Lets Qt deliver what is queued (activation, focus, painting) for a moment, or until `done`.
+inline void Settle(
+    const std::function<bool()> &done = [] { return false; }, int ms = 100)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
 
 inline ::testing::Environment *const kQtEnvironment =
     ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);

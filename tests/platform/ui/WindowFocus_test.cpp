@@ -12,7 +12,6 @@
 #include "StdTestApp.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMessageBox>
@@ -26,15 +25,7 @@
 
 namespace {
 
-// Lets Qt deliver what is queued (activation, focus) for a moment, or until `done`.
-void Settle(
-    const std::function<bool()> &done = [] { return false; }, int ms = 100)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
+using stdtest::Settle;
 
 struct EditForm {
     TForm *form = new TForm(nullptr);
