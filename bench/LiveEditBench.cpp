@@ -53,7 +53,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -417,12 +420,29 @@ void ClickOn(const char *name, TPoint at)
         TInputRouter::Click(fmMain, fmMain->ScreenToClient(control->ClientToScreen(at)));
 }
 
+// The editor changes to its program folder when it connects, long before the results are written:
+// an output file named relative to the folder the benchmark started in is made absolute first.
+void OutputFileFromStartFolder(int argc, char **argv)
+{
+    static std::vector<std::string> absolute;
+    absolute.reserve(static_cast<std::size_t>(argc));  // argv points into these strings
+    constexpr std::string_view flag = "--benchmark_out=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (!arg.starts_with(flag) || arg.size() == flag.size() || arg[flag.size()] == '/')
+            continue;
+        absolute.push_back(std::string(flag) + std::filesystem::absolute(arg.substr(flag.size())).string());
+        argv[i] = absolute.back().data();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
     if (!InProcessEditor::Isolated("live_edit_bench"))
         return 1;
+    OutputFileFromStartFolder(argc, argv);
     benchmark::Initialize(&argc, argv);
     InProcessEditor editor;
     Harness h;

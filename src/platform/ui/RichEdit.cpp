@@ -342,8 +342,8 @@ int TCustomRichEdit::FormatRange(TCanvas *canvas, const TRect &twips, int dpiX, 
         dpiX = 96;
     if (dpiY <= 0)
         dpiY = 96;
-    const auto px = [](int t, int dpi) { return static_cast<int>(std::lround(t * dpi / 1440.0)); };
-    const TRect rect(px(twips.Left, dpiX), px(twips.Top, dpiY), px(twips.Right, dpiX), px(twips.Bottom, dpiY));
+    const TRect rect(TwipsToPixels(twips.Left, dpiX), TwipsToPixels(twips.Top, dpiY), TwipsToPixels(twips.Right, dpiX),
+                     TwipsToPixels(twips.Bottom, dpiY));
     // An empty document draws nothing, not even its background.
     if (rect.IsEmpty() || FDocument->isEmpty())
         return 0;

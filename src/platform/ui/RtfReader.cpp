@@ -435,7 +435,7 @@ private:
         fontCharset_ = -1;
     }
 
-    int Px(int twips) const { return static_cast<int>(std::lround(twips * dpi_ / 1440.0)); }
+    int Px(int twips) const { return TwipsToPixels(twips, dpi_); }
 
     QTextCharFormat CharFormat(const CharProps &p) const
     {
@@ -524,6 +524,12 @@ bool IsRtf(std::string_view bytes)
     while (i < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[i])))
         ++i;
     return bytes.substr(i, 5) == "{\\rtf";
+}
+
+int TwipsToPixels(int twips, int dpi)
+{
+    constexpr double most = 32767;
+    return static_cast<int>(std::lround(std::clamp(twips * static_cast<double>(dpi) / 1440.0, -most, most)));
 }
 
 void ReadRtf(std::string_view rtf, QTextDocument &doc, int dpi)

@@ -13,5 +13,10 @@ class QTextDocument;
 // True when the bytes begin like a rich-text document ("{\rtf", blanks before it allowed).
 bool IsRtf(std::string_view bytes);
 
+// Twips (1/1440 inch) in whole pixels at dpi pixels per inch. A document may give any number, so
+// the product is taken wide and the result held to +-32767 pixels: no page comes near that, and
+// sums of several such margins stay well inside what the text layout computes with.
+int TwipsToPixels(int twips, int dpi);
+
 // Replaces the document's content with the rich text. Sizes are laid out for dpi pixels per inch.
 void ReadRtf(std::string_view rtf, QTextDocument &doc, int dpi = 96);

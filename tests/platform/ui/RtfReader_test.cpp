@@ -92,6 +92,42 @@ TEST(RtfReader, CharacterAndParagraphFormats)
     EXPECT_EQ(centred.next().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 }
 
+struct MarginCase {
+    const char *name;
+    const char *words;  // paragraph formatting of a one-paragraph document
+    qreal (QTextBlockFormat::*margin)() const;
+    qreal pixels;
+};
+
+void PrintTo(const MarginCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+// Numbers of any size in indents and spacing end as margins of at most 32767 pixels either way.
+const MarginCase kMarginCases[] = {
+    {.name = "left indent", .words = R"(\li30000000)", .margin = &QTextBlockFormat::leftMargin, .pixels = 32767},
+    {.name = "right indent", .words = R"(\ri30000000)", .margin = &QTextBlockFormat::rightMargin, .pixels = 32767},
+    {.name = "first line indent", .words = R"(\fi30000000)", .margin = &QTextBlockFormat::textIndent, .pixels = 32767},
+    {.name = "space before", .words = R"(\sb30000000)", .margin = &QTextBlockFormat::topMargin, .pixels = 32767},
+    {.name = "space after", .words = R"(\sa30000000)", .margin = &QTextBlockFormat::bottomMargin, .pixels = 32767},
+    {.name = "largest number", .words = R"(\li99999999999)", .margin = &QTextBlockFormat::leftMargin, .pixels = 32767},
+    {.name = "negative indent", .words = R"(\li-30000000)", .margin = &QTextBlockFormat::leftMargin, .pixels = -32767},
+    {.name = "hanging indent", .words = R"(\fi-999999999)", .margin = &QTextBlockFormat::textIndent, .pixels = -32767},
+    {.name = "ordinary hanging indent", .words = R"(\fi-360)", .margin = &QTextBlockFormat::textIndent, .pixels = -24},
+};
+
+class RtfMargins : public ::testing::TestWithParam<MarginCase> {};
+
+TEST_P(RtfMargins, HugeIndentsAndSpacingAreHeldToTheLargestMargin)
+{
+    QTextDocument doc;
+    ReadRtf(std::string(R"({\rtf1)") + GetParam().words + R"( x\par})", doc, 96);
+    EXPECT_EQ((doc.begin().blockFormat().*GetParam().margin)(), GetParam().pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RtfMargins, ::testing::ValuesIn(kMarginCases), stdtest::ParamName());
+
 TEST(RtfReader, PlainResetsCharacterFormatButGroupsRestoreIt)
 {
     QTextDocument doc;
