@@ -214,6 +214,12 @@ void TfmNetwork::OnLinkBroken()
     if (ConnectResult != 0) {
         tmConnect->SetEnabled(false);
         tmWatchDog->SetEnabled(false);
+        // Or that step has run, but the dialog is still shown: a window opened modally above it in
+        // the same pass (the read's progress window) keeps its loop from ending. Once that window
+        // closes, the close decided while the link was good would take away the dialog that is
+        // to say that it broke, so it is withdrawn.
+        if (Visible())
+            SetModalResult(mrNone);
     }
     ConnectResult = 0;
     tryingNetwork_ = false;

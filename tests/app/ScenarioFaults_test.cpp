@@ -531,6 +531,74 @@ TEST(ScenarioFaults, RepliesLateByTwoAndAHalfSecondsOverTcpAndSerialComplete)
     }
 }
 
+// The processor drops the link early in the first read, after its identity has told the scan that
+// it was found. The scan dialog closes 100 ms after the identity and the read's progress window
+// opens 100 ms after the preset flags: here the clock holds still until the flags are in (or the
+// link has dropped before them), so that both fall due in one pass of the message loop and the
+// progress window's loop runs above the dialog that is closing. The editor hears of the drop at
+// once, or only when it resends the request that got no answer. Every run must end with the scan
+// dialog shown, saying that the link broke, and the editor offline.
+TEST(ScenarioFaults, ALinkDroppedEarlyInTheFirstReadLeavesTheScanDialogSayingSo)
+{
+    struct Case {
+        const char *name;
+        std::size_t dropAfter;  // frames the processor answers before it drops the link
+    };
+    const Case cases[] = {
+        {.name = "after the identity", .dropAfter = 2},
+        {.name = "after the first preset name", .dropAfter = 6},
+        {.name = "during the preset names", .dropAfter = 25},
+        {.name = "mid-image", .dropAfter = 42},
+    };
+    // Handshake, identity, lock state, preset flags: the request after them says that the flags
+    // were taken and the progress window is due.
+    static constexpr std::size_t FlagsTaken = 5;
+    constexpr int Runs = 5;
+    for (const Case &c : cases)
+        for (int attempt = 1; attempt <= Runs; ++attempt) {
+            SCOPED_TRACE(std::string(c.name) + ", run " + std::to_string(attempt));
+            EditorRun run;
+            Processor processor;
+            processor.Fault(With(&devsim::FaultSettings::dropAfterFrames, static_cast<int>(c.dropAfter)));
+            TestScript::ExpectModal(
+                "fmNetwork", [](TCustomForm &) {}, true, 60000);
+            // Then the progress window, the scan dialog shown again, or both, as the drop falls.
+            for (int window = 0; window < 2; ++window)
+                TestScript::ExpectModal(
+                    "", [](TCustomForm &) {}, true, 60000);
+            run.Step(
+                "shown", [] { return fmMain && fmMain->Visible(); }, [] {});
+            run.Step(
+                "scan shown", [] { return fmNetwork->Visible(); }, [] {}, 10);
+            run.Step(
+                "socket", [] { return fmMain->Session().ClientSocket().Connected(); }, [] {});
+            run.Step(
+                "network attempt", [] { return fmMain->Session().NetTransport() != nullptr; }, [] {}, 10);
+            run.Step(
+                "read under way",
+                [&processor, &c] { return processor.sim.FrameLog().size() >= std::min(c.dropAfter, FlagsTaken); },
+                [] { TManualClock::Advance(200); }, 0, 30000);
+            run.Step(
+                "link broken",
+                [] {
+                    return !fmMain->Session().HasTransport() && !fmProcess->Visible() &&
+                           fmNetwork->lblScan->Caption() == "Link Broken" && fmNetwork->btnOK->Enabled() &&
+                           Application->ModalLevel() <= 1;
+                },
+                [&run] {
+                    EXPECT_EQ(VisibleWindows(), QStringList{"fmNetwork"});
+                    EXPECT_FALSE(fmMain->Session().IsConnected());
+                    EXPECT_EQ(fmMain->Caption(), "TROV316 DSP Processor Editor V1.1");
+                    run.Script().Reset();
+                    if (fmNetwork->Visible())
+                        Press(fmNetwork->btnExit);  // Demo
+                },
+                10, 30000);
+            run.Close();
+            EXPECT_EQ(run.Start(), 0);
+        }
+}
+
 // The link dialog's Set re-reads the whole program; an edit made while the blocks come back goes
 // out behind the blocks already read, which hold the value from before it. The edit must stay:
 // the processor and the model end equal, holding it.
