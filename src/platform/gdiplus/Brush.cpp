@@ -570,7 +570,7 @@ Status MakeTexture(GpImage *image, WrapMode wrap, std::optional<QRectF> part, co
 {
     if (!image || !texture || wrap < WrapModeTile || wrap > WrapModeClamp)
         return InvalidParameter;
-    QImage pixels = image->Pixels.convertToFormat(QImage::Format_ARGB32);
+    QImage pixels = image->Pixels().convertToFormat(QImage::Format_ARGB32);
     if (part) {
         const QRect r = part->toRect();
         if (r.isEmpty() || !pixels.rect().contains(r))

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/gdiplus/GdiPlusFlat.h"
@@ -36,10 +37,32 @@ struct GpRegion {
     QPainterPath Area;
 };
 
+// An image. One read from file bytes answers its size and formats from the file's header, as
+// GDI+ does, and decodes its pixels only when they are first needed: a picture that is only asked
+// for its size is never decoded. Bytes whose header reads but whose pixels do not decode give a
+// null image then (drawing it fails) while the size stays the header's.
 struct GpImage {
-    QImage Pixels;  // any QImage format; drawn through ARGB32 premultiplied
+    GpImage() = default;
+    explicit GpImage(QImage pixels) : pixels_(std::move(pixels)) {}
+    // Pixels of `size` to be decoded from `encoded` by Qt's reader of `qtFormat`.
+    GpImage(QByteArray encoded, const char *qtFormat, QSize size)
+        : encoded_(std::move(encoded)), qtFormat_(qtFormat), size_(size)
+    {}
+
+    // Any QImage format; drawn through ARGB32 premultiplied. Decodes pending bytes first.
+    const QImage &Pixels() const;
+    QImage &Pixels();
+    // The pixels' size; the header's while they wait to be decoded or when they did not decode.
+    QSize Size() const { return pixels_.isNull() && size_.isValid() ? size_ : pixels_.size(); }
+
     GUID RawFormat = ImageFormatMemoryBMP;
     PixelFormat Format = PixelFormat32bppARGB;
+
+private:
+    mutable QImage pixels_;
+    mutable QByteArray encoded_;
+    const char *qtFormat_ = nullptr;
+    QSize size_;
 };
 
 // One set of colour adjustments (for bitmaps, brushes, pens, text, or the default).

@@ -42,7 +42,7 @@ public:
             visible_ = canvas_->Visible();
         }
         else if (g.Target) {
-            image = &g.Target->Pixels;
+            image = &g.Target->Pixels();
             visible_ = QRegion(image->rect());
         }
         if (!image || image->isNull())
@@ -216,7 +216,7 @@ Status DrawPicture(GpGraphics *g, GpImage *image, const QRectF &dst, QRectF src,
 {
     if (!g || !image)
         return InvalidParameter;
-    if (image->Pixels.isNull())
+    if (image->Pixels().isNull())
         return InvalidParameter;
     if (dst.width() == 0 || dst.height() == 0 || src.width() <= 0 || src.height() <= 0)
         return Ok;
@@ -225,8 +225,8 @@ Status DrawPicture(GpGraphics *g, GpImage *image, const QRectF &dst, QRectF src,
         return Ok;
     QImage pixels;
     if (attributes) {
-        const QRect part = src.toAlignedRect() & image->Pixels.rect();
-        pixels = image->Pixels.copy(part).convertToFormat(QImage::Format_ARGB32);
+        const QRect part = src.toAlignedRect() & image->Pixels().rect();
+        pixels = image->Pixels().copy(part).convertToFormat(QImage::Format_ARGB32);
         ApplyAttributes(pixels, *attributes, ColorAdjustTypeBitmap);
         src.translate(-part.topLeft());
     }
@@ -260,8 +260,8 @@ Status GdipGetImageGraphicsContext(GpImage *image, GpGraphics **graphics)
 {
     if (!image || !graphics)
         return InvalidParameter;
-    const QImage::Format f = image->Pixels.format();
-    if (image->Pixels.isNull() || f == QImage::Format_Indexed8 || f == QImage::Format_Mono ||
+    const QImage::Format f = image->Pixels().format();
+    if (image->Pixels().isNull() || f == QImage::Format_Indexed8 || f == QImage::Format_Mono ||
         f == QImage::Format_MonoLSB)
         return OutOfMemory;
     *graphics = new GpGraphics;
@@ -540,7 +540,7 @@ Status GdipDrawImage(GpGraphics *graphics, GpImage *image, REAL x, REAL y)
 {
     if (!image)
         return InvalidParameter;
-    const QSizeF size = image->Pixels.size();
+    const QSizeF size = image->Pixels().size();
     return DrawPicture(graphics, image, QRectF(QPointF(x, y), size), QRectF(QPointF(0, 0), size), nullptr);
 }
 
@@ -553,7 +553,7 @@ Status GdipDrawImageRect(GpGraphics *graphics, GpImage *image, REAL x, REAL y, R
 {
     if (!image)
         return InvalidParameter;
-    return DrawPicture(graphics, image, QRectF(x, y, width, height), QRectF(image->Pixels.rect()), nullptr);
+    return DrawPicture(graphics, image, QRectF(x, y, width, height), QRectF(image->Pixels().rect()), nullptr);
 }
 
 Status GdipDrawImageRectI(GpGraphics *graphics, GpImage *image, INT x, INT y, INT width, INT height)

@@ -48,8 +48,9 @@ const Kind *KindOf(const QByteArray &b)
     return nullptr;
 }
 
-// The pixel format GDI+ reports for a decoded picture.
-PixelFormat FormatOf(const QImage &img, const Kind &kind, int bmpBits)
+// The pixel format GDI+ reports for a picture whose pixels come in Qt's `format` (`alpha`: they
+// carry an alpha channel).
+PixelFormat FormatOf(QImage::Format format, bool alpha, const Kind &kind, int bmpBits)
 {
     if (kind.Raw == ImageFormatBMP) {
         switch (bmpBits) {
@@ -58,12 +59,12 @@ PixelFormat FormatOf(const QImage &img, const Kind &kind, int bmpBits)
         case 8: return PixelFormat8bppIndexed;
         case 16: return PixelFormat16bppRGB555;
         case 24: return PixelFormat24bppRGB;
-        default: return img.hasAlphaChannel() ? PixelFormat32bppARGB : PixelFormat32bppRGB;
+        default: return alpha ? PixelFormat32bppARGB : PixelFormat32bppRGB;
         }
     }
     if (kind.Raw == ImageFormatGIF)
         return PixelFormat8bppIndexed;
-    switch (img.format()) {
+    switch (format) {
     case QImage::Format_Mono:
     case QImage::Format_MonoLSB: return PixelFormat1bppIndexed;
     case QImage::Format_Indexed8:
@@ -72,7 +73,7 @@ PixelFormat FormatOf(const QImage &img, const Kind &kind, int bmpBits)
     case QImage::Format_Grayscale16: return PixelFormat16bppGrayScale;
     default: break;
     }
-    if (img.hasAlphaChannel())
+    if (alpha)
         return PixelFormat32bppARGB;
     return kind.Raw == ImageFormatIcon ? PixelFormat32bppARGB : PixelFormat24bppRGB;
 }
@@ -139,18 +140,18 @@ int QualityOf(const EncoderParameters *params)
 
 Status Encode(GpImage *image, const CLSID *clsid, const EncoderParameters *params, QByteArray &out)
 {
-    if (!image || !clsid || image->Pixels.isNull())
+    if (!image || !clsid || image->Pixels().isNull())
         return InvalidParameter;
     if (*clsid == EncoderClsidBMP) {
-        const bool alpha = image->Pixels.hasAlphaChannel();
-        out = EncodeBmp(image->Pixels.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32),
+        const bool alpha = image->Pixels().hasAlphaChannel();
+        out = EncodeBmp(image->Pixels().convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32),
                         alpha ? 32 : 24);
         return out.isEmpty() ? GenericError : Ok;
     }
     if (*clsid == EncoderClsidPNG)
-        return (out = EncodePng(image->Pixels, 6)).isEmpty() ? GenericError : Ok;
+        return (out = EncodePng(image->Pixels(), 6)).isEmpty() ? GenericError : Ok;
     if (*clsid == EncoderClsidJPEG)
-        return (out = EncodeJpeg(image->Pixels, {.Quality = QualityOf(params)})).isEmpty() ? GenericError : Ok;
+        return (out = EncodeJpeg(image->Pixels(), {.Quality = QualityOf(params)})).isEmpty() ? GenericError : Ok;
     return UnknownImageFormat;
 }
 
@@ -268,35 +269,44 @@ std::unique_ptr<GpImage> DecodeImage(const QByteArray &bytes, Status &status)
         status = UnknownImageFormat;  // metafiles included: they are not drawn here
         return nullptr;
     }
-    auto img = std::make_unique<GpImage>();
-    img->RawFormat = kind->Raw;
+    std::unique_ptr<GpImage> img;
     int bmpBits = 0;
     if (kind->Raw == ImageFormatBMP) {
         std::optional<TBmpDecoded> d = DecodeBmp(bytes);
-        if (d) {
-            img->Pixels = d->Image;
-            bmpBits = d->BitCount;
-        }
+        img = std::make_unique<GpImage>(d ? d->Image : QImage());
+        bmpBits = d ? d->BitCount : 0;
     }
     else {
         QBuffer buffer;
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, kind->QtFormat);
-        img->Pixels = reader.read();
+        // A header that tells size and pixel format is enough until the pixels are wanted.
+        const QSize size = reader.size();
+        const QImage::Format format = reader.imageFormat();
+        if (size.isValid() && !size.isEmpty() && format != QImage::Format_Invalid) {
+            img = std::make_unique<GpImage>(bytes, kind->QtFormat, size);
+            img->RawFormat = kind->Raw;
+            img->Format =
+                FormatOf(format, QImage::toPixelFormat(format).alphaUsage() == QPixelFormat::UsesAlpha, *kind, 0);
+            status = Ok;
+            return img;
+        }
+        img = std::make_unique<GpImage>(reader.read());
     }
-    if (img->Pixels.isNull()) {
+    if (img->Pixels().isNull()) {
         status = GenericError;
         return nullptr;
     }
-    img->Format = FormatOf(img->Pixels, *kind, bmpBits);
+    img->RawFormat = kind->Raw;
+    img->Format = FormatOf(img->Pixels().format(), img->Pixels().hasAlphaChannel(), *kind, bmpBits);
     status = Ok;
     return img;
 }
 
 QImage Premultiplied(const GpImage &image)
 {
-    return image.Pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return image.Pixels().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 void ApplyAttributes(QImage &image, const GpImageAttributes &attributes, ColorAdjustType type)
@@ -314,6 +324,27 @@ void ApplyAttributes(QImage &image, const GpImageAttributes &attributes, ColorAd
 }
 
 }  // namespace gdiplus_detail
+
+// ---- Pixels decoded on first use ------------------------------------------------------------------
+
+const QImage &GpImage::Pixels() const
+{
+    if (!encoded_.isEmpty()) {
+        {
+            QBuffer buffer(&encoded_);
+            buffer.open(QIODevice::ReadOnly);
+            pixels_ = QImageReader(&buffer, qtFormat_).read();
+        }
+        encoded_.clear();
+    }
+    return pixels_;
+}
+
+QImage &GpImage::Pixels()
+{
+    std::as_const(*this).Pixels();
+    return pixels_;
+}
 
 // ---- Loading and disposing -----------------------------------------------------------------------
 
@@ -352,7 +383,7 @@ Status GdipCloneImage(GpImage *image, GpImage **cloneImage)
     if (!image || !cloneImage)
         return InvalidParameter;
     *cloneImage = new GpImage(*image);
-    (*cloneImage)->Pixels.detach();
+    (*cloneImage)->Pixels().detach();
     return Ok;
 }
 
@@ -370,7 +401,7 @@ Status GdipGetImageWidth(GpImage *image, UINT *width)
 {
     if (!image || !width)
         return InvalidParameter;
-    *width = static_cast<UINT>(image->Pixels.width());
+    *width = static_cast<UINT>(image->Size().width());
     return Ok;
 }
 
@@ -378,7 +409,7 @@ Status GdipGetImageHeight(GpImage *image, UINT *height)
 {
     if (!image || !height)
         return InvalidParameter;
-    *height = static_cast<UINT>(image->Pixels.height());
+    *height = static_cast<UINT>(image->Size().height());
     return Ok;
 }
 
@@ -401,12 +432,12 @@ Status GdipGetImageRawFormat(GpImage *image, GUID *format)
 Status GdipGetImageThumbnail(GpImage *image, UINT thumbWidth, UINT thumbHeight, GpImage **thumbImage,
                              GetThumbnailImageAbort, void *)
 {
-    if (!image || !thumbImage || image->Pixels.isNull())
+    if (!image || !thumbImage || image->Pixels().isNull())
         return InvalidParameter;
     const int w = thumbWidth ? static_cast<int>(thumbWidth) : 120,
               h = thumbHeight ? static_cast<int>(thumbHeight) : 120;
     auto *t = new GpImage;
-    t->Pixels = Premultiplied(*image).scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    t->Pixels() = Premultiplied(*image).scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     t->Format = PixelFormat32bppPARGB;
     *thumbImage = t;
     return Ok;
@@ -416,7 +447,7 @@ Status GdipImageRotateFlip(GpImage *image, RotateFlipType rfType)
 {
     if (!image || rfType < RotateNoneFlipNone || rfType > Rotate270FlipX)
         return InvalidParameter;
-    QImage &p = image->Pixels;
+    QImage &p = image->Pixels();
     const int quarter = rfType & 3;
     if (rfType & 4)
         p = p.mirrored(true, false);
@@ -491,17 +522,17 @@ Status GdipCreateBitmapFromScan0(INT width, INT height, INT stride, PixelFormat 
             delete b;
             return InvalidParameter;
         }
-        b->Pixels = QImage(scan0, width, height, stride, qf);
+        b->Pixels() = QImage(scan0, width, height, stride, qf);
     }
     else {
-        b->Pixels = QImage(width, height, qf);
-        if (b->Pixels.isNull()) {
+        b->Pixels() = QImage(width, height, qf);
+        if (b->Pixels().isNull()) {
             delete b;
             return OutOfMemory;
         }
-        b->Pixels.fill(0);
+        b->Pixels().fill(0);
         if (qf == QImage::Format_RGB32)
-            b->Pixels.fill(QColor(0, 0, 0));
+            b->Pixels().fill(QColor(0, 0, 0));
     }
     *bitmap = b;
     return Ok;
@@ -509,16 +540,16 @@ Status GdipCreateBitmapFromScan0(INT width, INT height, INT stride, PixelFormat 
 
 Status GdipCreateHBITMAPFromBitmap(GpBitmap *bitmap, HBITMAP *hbmReturn, ARGB background)
 {
-    if (!bitmap || !hbmReturn || bitmap->Pixels.isNull())
+    if (!bitmap || !hbmReturn || bitmap->Pixels().isNull())
         return InvalidParameter;
     // The pixels over the background colour; a background that is not opaque (ARGB 0 for a
     // layered window) leaves the bitmap its alpha channel.
     const bool opaque = (background >> 24) == 0xFF;
-    QImage flat(bitmap->Pixels.size(), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    QImage flat(bitmap->Pixels().size(), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     flat.fill(ToQColor(background));
     {
         QPainter p(&flat);
-        p.drawImage(0, 0, bitmap->Pixels);
+        p.drawImage(0, 0, bitmap->Pixels());
     }
     auto *bmp = new TBitmap;
     bmp->SetImage(flat);
@@ -528,19 +559,19 @@ Status GdipCreateHBITMAPFromBitmap(GpBitmap *bitmap, HBITMAP *hbmReturn, ARGB ba
 
 Status GdipBitmapGetPixel(GpBitmap *bitmap, INT x, INT y, ARGB *color)
 {
-    if (!bitmap || !color || !bitmap->Pixels.valid(x, y))
+    if (!bitmap || !color || !bitmap->Pixels().valid(x, y))
         return InvalidParameter;
-    *color = bitmap->Pixels.pixelColor(x, y).rgba();
+    *color = bitmap->Pixels().pixelColor(x, y).rgba();
     return Ok;
 }
 
 Status GdipBitmapSetPixel(GpBitmap *bitmap, INT x, INT y, ARGB color)
 {
-    if (!bitmap || !bitmap->Pixels.valid(x, y))
+    if (!bitmap || !bitmap->Pixels().valid(x, y))
         return InvalidParameter;
-    if (bitmap->Pixels.format() == QImage::Format_Indexed8 || bitmap->Pixels.depth() < 8)
+    if (bitmap->Pixels().format() == QImage::Format_Indexed8 || bitmap->Pixels().depth() < 8)
         return InvalidParameter;
-    bitmap->Pixels.setPixelColor(x, y, ToQColor(color));
+    bitmap->Pixels().setPixelColor(x, y, ToQColor(color));
     return Ok;
 }
 

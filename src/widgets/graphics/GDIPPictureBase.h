@@ -1,13 +1,15 @@
 #pragma once
 // TGDIPPictureBase: what the two GDI+ picture classes (GDIPicture.h, AdvGDIPPicture.h) share. A
-// picture keeps only the encoded file bytes and decodes them afresh at every draw or size query;
-// it streams as the binary property "Data", which holds exactly the file's bytes.
+// picture keeps only the encoded file bytes and opens them afresh at every draw or size query (a
+// size query reads only the file's header); it streams as the binary property "Data", which holds
+// exactly the file's bytes.
 //
 // Events: OnChange (the framework's) after the content changed; OnClear when the picture is
 // cleared by Assign(nullptr), after OnChange, and at the start of LoadFromFile, before it.
 // Decoding needs a buffer of the data's size: when it cannot be had, every operation that opens
-// the image raises Exception "Could not allocate memory for image". Bytes that do not decode draw
-// nothing and give no size.
+// the image raises Exception "Could not allocate memory for image". Bytes that do not open draw
+// nothing and give no size; a file cut off after its header gives the header's size and draws
+// nothing.
 //
 // Resources: the program's own module (HInstance) holds the embedded files under ":/rcdata/",
 // by name ("logo.png") or by number ("7"); no other module holds any.

@@ -239,6 +239,82 @@ TEST(GdiPlusObjects, ImagesDecodeByTheirLeadingBytes)
     }
 }
 
+// A PNG or JPEG answers its size and pixel format from its header until its pixels are wanted:
+// the answers must be the ones its decoded pixels give, for every kind of pixel such files hold.
+TEST(GdiPlusObjects, SizeAndPixelFormatFromTheHeaderAreThoseOfTheDecodedPixels)
+{
+    struct Case {
+        const char *name;
+        QImage::Format pixels;
+        const char *file;
+        PixelFormat format;
+    };
+    const Case cases[] = {
+        {.name = "png, one bit", .pixels = QImage::Format_Mono, .file = "png", .format = PixelFormat1bppIndexed},
+        {.name = "png, palette", .pixels = QImage::Format_Indexed8, .file = "png", .format = PixelFormat8bppIndexed},
+        {.name = "png, grey", .pixels = QImage::Format_Grayscale8, .file = "png", .format = PixelFormat8bppIndexed},
+        {.name = "png, grey 16 bits",
+         .pixels = QImage::Format_Grayscale16,
+         .file = "png",
+         .format = PixelFormat16bppGrayScale},
+        {.name = "png, colour", .pixels = QImage::Format_RGB32, .file = "png", .format = PixelFormat24bppRGB},
+        {.name = "png, colour and alpha",
+         .pixels = QImage::Format_ARGB32,
+         .file = "png",
+         .format = PixelFormat32bppARGB},
+        {.name = "png, 16 bits a channel",
+         .pixels = QImage::Format_RGBA64,
+         .file = "png",
+         .format = PixelFormat32bppARGB},
+        {.name = "jpeg, grey", .pixels = QImage::Format_Grayscale8, .file = "jpeg", .format = PixelFormat8bppIndexed},
+        {.name = "jpeg, colour", .pixels = QImage::Format_RGB32, .file = "jpeg", .format = PixelFormat24bppRGB},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage source = Sample(11, 7, true).convertToFormat(c.pixels);
+        if (c.pixels == QImage::Format_Indexed8)
+            source.setColor(0, qRgba(250, 0, 0, 255));
+        GpImage *img = Load(Encoded(source, c.file));
+        ASSERT_NE(img, nullptr);
+        UINT w = 0, h = 0;
+        PixelFormat pf = 0;
+        GdipGetImageWidth(img, &w);
+        GdipGetImageHeight(img, &h);
+        GdipGetImagePixelFormat(img, &pf);
+        EXPECT_EQ(w, 11u);
+        EXPECT_EQ(h, 7u);
+        EXPECT_EQ(pf, c.format);
+        // The pixels, once decoded, are there.
+        ARGB px = 0;
+        EXPECT_EQ(GdipBitmapGetPixel(img, 10, 6, &px), Ok);
+        GdipDisposeImage(img);
+    }
+}
+
+// A file whose header reads but whose pixels are cut off opens with the header's size, as GDI+
+// opens it; its pixels are missing, so drawing it or reading a pixel fails, and the size stays.
+TEST(GdiPlusObjects, AFileCutAfterItsHeaderOpensButDoesNotDraw)
+{
+    const QByteArray whole = Encoded(Sample(40, 30, true), "png");
+    GpImage *img = Load(whole.left(whole.size() / 2));
+    ASSERT_NE(img, nullptr);
+    UINT w = 0;
+    GdipGetImageWidth(img, &w);
+    EXPECT_EQ(w, 40u);
+    GpGraphics *g = nullptr;
+    GpBitmap *canvas = nullptr;
+    ASSERT_EQ(GdipCreateBitmapFromScan0(50, 50, 0, PixelFormat32bppARGB, nullptr, &canvas), Ok);
+    ASSERT_EQ(GdipGetImageGraphicsContext(canvas, &g), Ok);
+    EXPECT_EQ(GdipDrawImageI(g, img, 0, 0), InvalidParameter);
+    ARGB px = 0;
+    EXPECT_EQ(GdipBitmapGetPixel(img, 0, 0, &px), InvalidParameter);
+    GdipGetImageWidth(img, &w);
+    EXPECT_EQ(w, 40u);
+    GdipDeleteGraphics(g);
+    GdipDisposeImage(canvas);
+    GdipDisposeImage(img);
+}
+
 TEST(GdiPlusObjects, MetafilesAndDamagedFilesAreRefused)
 {
     QByteArray emf(88, '\0');
