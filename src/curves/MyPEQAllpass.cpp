@@ -128,9 +128,17 @@ TMyPEQAllpass::~TMyPEQAllpass() = default;
 void TMyPEQAllpass::CreateWnd()
 {
     TRzGroupBox::CreateWnd();
+    WindowCreated();
+}
+
+void TMyPEQAllpass::WindowCreated()
+{
+    if (FWindowCreated)
+        return;
+    FWindowCreated = true;
     for (int i = 0; i < static_cast<int>(Captions.size()); ++i)
         Captions[static_cast<std::size_t>(i)] = BuiltInCaption(i);
-    // A row gets Low Shelf until something selects its type; a window made again keeps the types.
+    // A row gets Low Shelf until something selects its type.
     for (int row = 0; row < FChannelNumber; ++row)
         FillTypeList(row, 1);
 }
@@ -449,6 +457,7 @@ void TMyPEQAllpass::RePaint()
 {
     if (Width() == FLaidOutWidth && Height() == FLaidOutHeight)
         return;
+    WindowCreated();
     FLaidOutWidth = Width();
     FLaidOutHeight = Height();
     const int titles = FTitleVisable ? TitleStripHeight : 0;

@@ -30,8 +30,11 @@
 // row's selected type, so a size change after start (DPI, the main window's resize) never resets
 // the bands; a row without one gets Peak.
 //
-// Creating the table's window puts the built-in type captions back (a list keeps its selection,
-// an empty one gets Low Shelf): apply the language once the window exists.
+// The table's window comes into being at its first layout (while its form is read), or when its
+// widgets are first made if that comes sooner: it puts the built-in type captions back (a list
+// keeps its selection, an empty one gets Low Shelf), so apply the language after it. It happens
+// once: the widgets of a table on a page not yet shown are made at that page's first showing, and
+// a window made again keeps the captions and types.
 //
 // Rows, Q indexes and caption indexes out of range are ignored or kept in range (see each member);
 // ChannelNumber is kept within 1 to 50. The up-down value holders the layout can make room for
@@ -162,6 +165,8 @@ private:
     // `fallback` when nothing was.
     void FillTypeList(int row, int fallback);
     void BypassClick(int row);
+    // The window's coming into being (see the head of this file); runs once.
+    void WindowCreated();
     // Stores the row's values; the setters' common step.
     void StoreFrequency(int row, int position);
     void StoreGain(int row, double dB);
@@ -186,6 +191,7 @@ private:
     TColor FBypassBackColor = clWindow;
     int FLaidOutWidth = 490;
     int FLaidOutHeight = 420;
+    bool FWindowCreated = false;
     int NowIndex = 0;
     int PreviousIndex = 0;
     // 0 to 6 the type captions in PeqType order, 7 the bypass caption.

@@ -264,12 +264,6 @@ void TfmMain::FormCreate(TObject *)
     if (!CreatePlots())
         return;
 
-    // A band table puts its built-in type captions back when its window is made, which would
-    // otherwise happen at its page's first showing, after the language: the windows come first.
-    for (int channel = 0; channel < ChannelCount; ++channel)
-        if (auto *table = dynamic_cast<TMyPEQAllpass *>(FindComponent("peqPeq" + ChannelSuffix(channel))))
-            table->HandleNeeded();
-
     session_->SetLanguageName(QStringLiteral("English"));
     ChineseSimplified->SetChecked(false);
     ChineseTraditional->SetChecked(false);

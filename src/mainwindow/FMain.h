@@ -12,10 +12,10 @@
 //
 // Start (FormCreate, from the form definition's OnCreate): caption and hint, the single-instance
 // guard (a later start asks the running editor to come forward and ends before any window shows),
-// device ID 1, the gain page, the band tables' windows, English, the first fill of the pages, the
-// auto-connect 300 ms later, the network defaults, the menu entry Setting ID/IP made visible and
-// the page buttons' shared pictures. Close: every close request shows the exit confirmation; only
-// a confirmed one closes the transport (its worker stopped) and ends the program.
+// device ID 1, the gain page, English, the first fill of the pages, the auto-connect 300 ms
+// later, the network defaults, the menu entry Setting ID/IP made visible and the page buttons'
+// shared pictures. Close: every close request shows the exit confirmation; only a confirmed one
+// closes the transport (its worker stopped) and ends the program.
 //
 // Language: GetLangText looks keys up in the active table; ApplyLanguage sets the menu captions,
 // the link button and the preset bar; the language menu's two entries switch the table.

@@ -428,6 +428,25 @@ TEST_F(BandTableTest, LanguageAndLaterLayoutsKeepEveryType)
     EXPECT_EQ(table->FrequencyEdit(0)->Width(), (600 - 68) / 5);
 }
 
+// The table's window came into being while its form was read: the language applied after that
+// stays when the widgets are made at the first showing of its page, and so do the types.
+TEST(BandTable, TheLanguageStaysWhenTheWidgetsAreMadeAfterIt)
+{
+    std::unique_ptr<TComponent> form{CreateComponentFromText(QString::fromUtf8(TableForm), "table.dfm", nullptr)};
+    auto *table = dynamic_cast<TMyPEQAllpass *>(form->FindComponent("peqPeqOut1"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->WidgetIfCreated(), nullptr);
+    table->SetTypeValue(2, 5);
+    table->SetEqTypeString(QString::fromUtf8("\u5CF0\u503C"), 0);
+    table->SetBypassString(QString::fromUtf8("\u65C1\u8DEF"));
+    table->ChangeLanguage();
+    table->HandleNeeded();
+    ASSERT_NE(table->WidgetIfCreated(), nullptr);
+    EXPECT_EQ(table->TypeList(0)->Items()->Get(0), QString::fromUtf8("\u5CF0\u503C"));
+    EXPECT_EQ(table->TypeList(2)->ItemIndex(), 5);
+    EXPECT_EQ(table->BypassButton(4)->Caption(), QString::fromUtf8("\u65C1\u8DEF"));
+}
+
 TEST_F(BandTableTest, PixelsOfAFilledTable)
 {
     const double gains[] = {-3.0, 2.5, 0.0, -12.0, 6.0, 1.0, -0.5, 12.0, 0.0};
