@@ -15,6 +15,7 @@
 #include "platform/runtime/Streams.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/BitmapCodec.h"
+#include "platform/ui/DecodeCache.h"
 #include "platform/ui/PictureEncoders.h"
 
 using namespace gdiplus_detail;
@@ -327,13 +328,31 @@ void ApplyAttributes(QImage &image, const GpImageAttributes &attributes, ColorAd
 
 // ---- Pixels decoded on first use ------------------------------------------------------------------
 
+namespace {
+
+// A picture is opened afresh for every draw (a thumb at every paint of its track bar, the splash's
+// background at each of its renders): the same bytes give the same pixels, decoded once.
+TDecodeCache<QImage> &DecodedPictures()
+{
+    static TDecodeCache<QImage> cache(16 << 20);
+    return cache;
+}
+
+}  // namespace
+
 const QImage &GpImage::Pixels() const
 {
     if (!encoded_.isEmpty()) {
-        {
+        const QByteArray kind(qtFormat_);
+        if (std::optional<QImage> known = DecodedPictures().Find(kind, encoded_)) {
+            pixels_ = *std::move(known);
+        } else {
             QBuffer buffer(&encoded_);
             buffer.open(QIODevice::ReadOnly);
             pixels_ = QImageReader(&buffer, qtFormat_).read();
+            buffer.close();
+            if (!pixels_.isNull())
+                DecodedPictures().Add(kind, encoded_, pixels_, pixels_.sizeInBytes());
         }
         encoded_.clear();
     }

@@ -291,6 +291,29 @@ TEST(GdiPlusObjects, SizeAndPixelFormatFromTheHeaderAreThoseOfTheDecodedPixels)
     }
 }
 
+// Pictures opened from the same bytes share their decoded pixels until one is changed: a change
+// to one never shows in another, opened before or after it.
+TEST(GdiPlusObjects, PicturesOfTheSameBytesChangeApart)
+{
+    const QByteArray bytes = Encoded(Sample(5, 3, false), "png");
+    GpImage *first = Load(bytes);
+    GpImage *second = Load(bytes);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ARGB px = 0;
+    ASSERT_EQ(GdipBitmapGetPixel(second, 1, 1, &px), Ok);
+    ASSERT_EQ(GdipBitmapSetPixel(first, 1, 1, 0xFF0000FF), Ok);
+    GpImage *third = Load(bytes);
+    for (GpImage *img : {second, third}) {
+        ASSERT_EQ(GdipBitmapGetPixel(img, 1, 1, &px), Ok);
+        EXPECT_EQ(px, 0xFF0AC81Eu);
+    }
+    ASSERT_EQ(GdipBitmapGetPixel(first, 1, 1, &px), Ok);
+    EXPECT_EQ(px, 0xFF0000FFu);
+    for (GpImage *img : {first, second, third})
+        GdipDisposeImage(img);
+}
+
 // A file whose header reads but whose pixels are cut off opens with the header's size, as GDI+
 // opens it; its pixels are missing, so drawing it or reading a pixel fails, and the size stays.
 TEST(GdiPlusObjects, AFileCutAfterItsHeaderOpensButDoesNotDraw)
