@@ -155,6 +155,10 @@ double FoldPhase(double sum)
 
 // ---- PlotFilter ---------------------------------------------------------------------------------
 
+PlotFilter::PlotFilter() : ownCurve_(std::make_unique<ResponseCurve>()), Response(*ownCurve_) {}
+
+PlotFilter::PlotFilter(ResponseCurve &curve) : Response(curve) {}
+
 void PlotFilter::SetFilter(double gain, double frequency, double q, int type)
 {
     Gain = gain;
@@ -203,12 +207,13 @@ void PlotFilter::Recalculate()
 
 // ---- Plot ---------------------------------------------------------------------------------------
 
-Plot::Plot(LMyFFTDrawPhase *control) : Control(control)
+Plot::Plot(LMyFFTDrawPhase *control) : Control(control), curves_(Count * sizeof(ResponseCurve))
 {
-    for (auto &f : Filters) {
-        f = std::make_unique<PlotFilter>();
-        f->SetFilter(0.0, 1000.0, 0.4, ftHighShelf);
-    }
+    // Each slot starts as a 0 dB high shelf at 1000 Hz, Q 0.4 (PlotFilter's values), whose curve
+    // is the flat one the zero pages hold.
+    auto *curves = static_cast<ResponseCurve *>(curves_.Data());
+    for (std::size_t i = 0; i < Filters.size(); ++i)
+        Filters[i] = std::make_unique<PlotFilter>(curves[i]);
 }
 
 Plot::~Plot() = default;

@@ -21,6 +21,7 @@
 #include <array>
 #include <memory>
 
+#include "platform/os/ZeroedBlock.h"
 #include "platform/runtime/Colors.h"
 
 class LMyFFTDrawPhase;
@@ -89,7 +90,19 @@ public:
     double Frequency = 1000.0;  // Hz
     double Gain = 0.0;          // dB (types 1 to 3)
     double Q = 0.4;             // types 1 to 6 and 17
-    ResponseCurve Response{};
+
+    // A slot holding its own curve, flat.
+    PlotFilter();
+    // A slot whose curve is `curve` (flat when zero), which outlives it.
+    explicit PlotFilter(ResponseCurve &curve);
+    PlotFilter(const PlotFilter &) = delete;
+    PlotFilter &operator=(const PlotFilter &) = delete;
+
+private:
+    std::unique_ptr<ResponseCurve> ownCurve_;
+
+public:
+    ResponseCurve &Response;
 
     // Stores the values and recomputes Response; SectionA and SectionB keep theirs.
     void SetFilter(double gain, double frequency, double q, int type);
@@ -132,6 +145,13 @@ public:
 
     static constexpr int Count = PlotCurveSlots::Count;
     LMyFFTDrawPhase *Control;  // not owned; the pages call its UpdateCurvePage
+
+private:
+    // The slots' curves, one after the other. Nine plots hold 7 MB of curves, most of them flat
+    // for good: a page is given memory only when a curve on it is first written.
+    os::ZeroedBlock curves_;
+
+public:
     std::array<std::unique_ptr<PlotFilter>, Count> Filters;
 
 private:

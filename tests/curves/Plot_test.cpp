@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <functional>
@@ -77,6 +78,28 @@ TEST(PlotModel, NewPlotIsFlatInBothModes)
     }
     EXPECT_EQ(plot.Filters[5]->Type, ftHighShelf);
     EXPECT_EQ(plot.Filters[5]->Q, 0.4);
+}
+
+// The slots of a new plot are flat 0 dB high shelves before anything sets them, each with a curve
+// of its own.
+TEST(PlotModel, NewSlotsAreFlatHighShelvesWithCurvesOfTheirOwn)
+{
+    Plot plot(nullptr);
+    for (const auto &slot : plot.Filters) {
+        EXPECT_EQ(slot->Type, ftHighShelf);
+        EXPECT_EQ(slot->Gain, 0.0);
+        EXPECT_EQ(slot->Frequency, 1000.0);
+        EXPECT_EQ(slot->Q, 0.4);
+        for (double v : slot->Response)
+            ASSERT_EQ(v, 0.0);
+    }
+    plot.Filters[3]->SetFilter(6.0, 1000.0, 2.0, ftPeak);
+    plot.Filters[26]->Response.back() = 1.5;
+    for (std::size_t i = 0; i < plot.Filters.size(); ++i) {
+        const ResponseCurve &curve = plot.Filters[i]->Response;
+        const bool written = i == 3 || i == 26;
+        EXPECT_EQ(std::any_of(curve.begin(), curve.end(), [](double v) { return v != 0.0; }), written) << i;
+    }
 }
 
 TEST(PlotModel, SpotValuesOfTheBandTypes)
