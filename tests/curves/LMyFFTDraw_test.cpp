@@ -120,7 +120,7 @@ TEST(TwinPropertiesTest, PublishesThePhaseControlsPropertiesButTheYLabelScaleInI
     };
     // The paint box's own properties come first; the twin's follow in its order.
     const std::size_t inherited = GetPropList(new TPaintBox(owner.get())).size();
-    const std::vector<TPropInfo> &props = GetPropList(plot);
+    const TPropList &props = GetPropList(plot);
     ASSERT_EQ(props.size(), inherited + expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const TPropInfo &p = props[inherited + i];

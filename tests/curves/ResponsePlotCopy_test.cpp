@@ -199,7 +199,7 @@ TEST_F(PlotCopyTest, AssignPlotPropertiesCopiesEveryPublishedValueButTheSampleRa
     LMyFFTDrawPhase target(form.get());
     target.AssignPlotProperties(*other);
     const std::size_t inherited = GetPropList(new TPaintBox(form.get())).size();
-    const std::vector<TPropInfo> &props = GetPropList(&target);
+    const TPropList &props = GetPropList(&target);
     ASSERT_GT(props.size(), inherited);
     const auto text = [](TObject *o, const QString &path) { return GetPropValueText(o, path); };
     for (std::size_t i = inherited; i < props.size(); ++i) {

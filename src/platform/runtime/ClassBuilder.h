@@ -133,8 +133,10 @@ public:
     {
         info_.name_ = QString::fromLatin1(name);
         info_.parent_ = parent;
-        if (parent)
+        if (parent) {
             info_.props_ = parent->props_;
+            info_.propIndex_ = parent->propIndex_;
+        }
         if constexpr (std::is_base_of_v<TComponent, C> && !std::is_abstract_v<C> &&
                       std::is_constructible_v<C, TComponent *>)
             info_.factory_ = [](TComponent *owner) -> TComponent * { return new C(owner); };
@@ -144,7 +146,6 @@ public:
     {
         TClassBuilder b(name, parent);
         describe(b);
-        b.info_.IndexProperties();
         return std::move(b.info_);
     }
 
@@ -388,7 +389,8 @@ public:
     }
 
 private:
-    TPropInfo &Last() { return info_.props_[lastIndex_]; }
+    // The property described last: always one of this class's own.
+    TPropInfo &Last() { return *info_.ownProps_.back(); }
 
     // Every by-name write of the property described last (form definitions, property files and
     // texts, the plot editor) then refuses an ordinal that no name stands for: it raises
@@ -414,16 +416,19 @@ private:
         return p;
     }
 
+    // A name already described (here or by an ancestor, in any letter case) is described anew in
+    // its place.
     TClassBuilder &Add(TPropInfo p)
     {
-        for (std::size_t i = 0; i < info_.props_.size(); ++i)
-            if (info_.props_[i].Name.compare(p.Name, Qt::CaseInsensitive) == 0) {
-                info_.props_[i] = std::move(p);
-                lastIndex_ = i;
-                return *this;
-            }
-        info_.props_.push_back(std::move(p));
-        lastIndex_ = info_.props_.size() - 1;
+        const QString key = p.Name.toCaseFolded();
+        const TPropInfo *added = info_.ownProps_.emplace_back(std::make_unique<TPropInfo>(std::move(p))).get();
+        std::vector<const TPropInfo *> &props = info_.props_;
+        if (const auto it = info_.propIndex_.constFind(key); it != info_.propIndex_.constEnd()) {
+            props[*it] = added;
+        } else {
+            info_.propIndex_.insert(key, props.size());
+            props.push_back(added);
+        }
         return *this;
     }
 
@@ -462,7 +467,6 @@ private:
     }
 
     TClassInfo info_;
-    std::size_t lastIndex_ = 0;
 };
 
 // Registers a class with the class registry when the program starts.

@@ -62,18 +62,7 @@ bool TClassInfo::InheritsFrom(const TClassInfo &other) const
 const TPropInfo *TClassInfo::FindProperty(const QString &name) const
 {
     const auto it = propIndex_.constFind(name.toCaseFolded());
-    return it == propIndex_.constEnd() ? nullptr : &props_[*it];
-}
-
-void TClassInfo::IndexProperties()
-{
-    propIndex_.clear();
-    // The builder keeps one entry per name; should a name come twice, the first one is found.
-    for (std::size_t i = 0; i < props_.size(); ++i) {
-        const QString key = props_[i].Name.toCaseFolded();
-        if (!propIndex_.contains(key))
-            propIndex_.insert(key, i);
-    }
+    return it == propIndex_.constEnd() ? nullptr : props_[*it];
 }
 
 const THandlerInfo *TClassInfo::FindHandler(const QString &name) const

@@ -15,7 +15,9 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <typeindex>
 #include <vector>
@@ -106,6 +108,13 @@ struct TFieldInfo {
     std::function<TComponent *(const TObject &owner)> Get;
 };
 
+// The published properties of a class in their order: a view over descriptions that the classes
+// declaring them own, so that a class shares its ancestors' descriptions instead of copying them.
+struct TPropInfoOf {
+    const TPropInfo &operator()(const TPropInfo *p) const { return *p; }
+};
+using TPropList = std::ranges::transform_view<std::ranges::ref_view<const std::vector<const TPropInfo *>>, TPropInfoOf>;
+
 class TClassInfo {
 public:
     TClassInfo() = default;
@@ -118,7 +127,7 @@ public:
     bool CanCreate() const { return static_cast<bool>(factory_); }
 
     // Published properties, ancestors first, a redeclared property in its ancestor's place.
-    const std::vector<TPropInfo> &Properties() const { return props_; }
+    TPropList Properties() const { return TPropList(props_, TPropInfoOf{}); }
     const TPropInfo *FindProperty(const QString &name) const;  // without regard to case
     const THandlerInfo *FindHandler(const QString &name) const;  // searches ancestors too
     // The event handlers this class registers itself, in registration order.
@@ -129,13 +138,13 @@ public:
 private:
     template <class C>
     friend class TClassBuilder;
-    // Builds the name index of the properties once the description is complete.
-    void IndexProperties();
-
     QString name_;
     const TClassInfo *parent_ = nullptr;
     std::function<TComponent *(TComponent *)> factory_;
-    std::vector<TPropInfo> props_;
+    // The properties this class declares or redeclares; the ancestors own the others. A class
+    // description lives as long as the program, so the views into it stay valid.
+    std::vector<std::unique_ptr<TPropInfo>> ownProps_;
+    std::vector<const TPropInfo *> props_;
     // Case-folded property name -> its place in props_.
     QHash<QString, std::size_t> propIndex_;
     std::vector<THandlerInfo> handlers_;

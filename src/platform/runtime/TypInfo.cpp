@@ -41,7 +41,7 @@ const TPropInfo *GetPropInfo(const TObject *instance, const QString &name)
     return instance ? instance->ClassType().FindProperty(name) : nullptr;
 }
 
-const std::vector<TPropInfo> &GetPropList(const TObject *instance)
+TPropList GetPropList(const TObject *instance)
 {
     return instance->ClassType().Properties();
 }

@@ -13,7 +13,7 @@
 #include <cstdint>
 
 const TPropInfo *GetPropInfo(const TObject *instance, const QString &name);
-const std::vector<TPropInfo> &GetPropList(const TObject *instance);
+TPropList GetPropList(const TObject *instance);
 bool IsPublishedProp(const TObject *instance, const QString &name);
 // Kind of the published property at `path`, or Unknown.
 TTypeKind PropKind(const TObject *instance, const QString &path);

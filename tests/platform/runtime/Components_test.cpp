@@ -2,10 +2,26 @@
 
 #include "TestComponents.h"
 
+#include "platform/runtime/ClassBuilder.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "platform/runtime/Exception.h"
 
 #include <gtest/gtest.h>
+
+// A control that describes two of its ancestor's properties anew (one named in other letters) and
+// adds one.
+class TTestPanel : public TTestControl {
+    T_DECLARE_CLASS(TTestPanel, TTestControl)
+    using TTestControl::TTestControl;
+    int Bevel = 0;
+};
+
+T_IMPLEMENT_CLASS(TTestPanel)
+{
+    b.Color("Color", &TTestPanel::Color, &TTestPanel::Color).Default(clWindow);
+    b.Str("CAPTION", &TTestPanel::Caption, &TTestPanel::Caption).Default("Panel");
+    b.Int("Bevel", &TTestPanel::Bevel, &TTestPanel::Bevel).Default(2);
+}
 
 namespace {
 
@@ -116,6 +132,27 @@ TEST(Component, AssignRefusesForeignClassesWithTheFrameworksMessage)
     } catch (const EConvertError &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Cannot assign a TTestPicture to a TTestFont"));
     }
+}
+
+// A property described anew stands in its ancestor's place with the new description, which the
+// ancestor never sees; new ones follow the ancestor's.
+TEST(ClassInfo, ADescriptionAnewTakesItsAncestorsPlaceAndLeavesTheAncestorAsItWas)
+{
+    const TClassInfo &base = TTestControl::StaticClass();
+    const TClassInfo &panel = TTestPanel::StaticClass();
+    ASSERT_EQ(panel.Properties().size(), base.Properties().size() + 1);
+    for (std::size_t i = 0; i < base.Properties().size(); ++i)
+        EXPECT_EQ(panel.Properties()[i].Name.compare(base.Properties()[i].Name, Qt::CaseInsensitive), 0) << i;
+    EXPECT_EQ(panel.Properties()[panel.Properties().size() - 1].Name, QStringLiteral("Bevel"));
+
+    EXPECT_EQ(base.FindProperty(QStringLiteral("color"))->OrdDefault, clBtnFace);
+    EXPECT_EQ(panel.FindProperty(QStringLiteral("color"))->OrdDefault, clWindow);
+    EXPECT_FALSE(base.FindProperty(QStringLiteral("Caption"))->StrDefault.has_value());
+    EXPECT_EQ(panel.FindProperty(QStringLiteral("caption"))->StrDefault, QStringLiteral("Panel"));
+    EXPECT_EQ(base.FindProperty(QStringLiteral("Bevel")), nullptr);
+    // The list and the lookup name the same descriptions.
+    for (const TPropInfo &p : panel.Properties())
+        EXPECT_EQ(panel.FindProperty(p.Name), &p) << p.Name.toStdString();
 }
 
 TEST(ClassRegistry, CreatesRegisteredClassesByName)
