@@ -9,6 +9,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <deque>
+#include <iterator>
 #include <mutex>
 #include <optional>
 
@@ -226,19 +228,27 @@ private:
         } else {
             obj.ClassName = first;
         }
+        // The properties gather in a list kept for objects at this depth, then go into one of
+        // their exact size: a form holds thousands of objects.
+        if (gathered_.size() < static_cast<std::size_t>(depth_))
+            gathered_.resize(static_cast<std::size_t>(depth_));
+        std::vector<TFormProperty> &properties = gathered_[static_cast<std::size_t>(depth_) - 1];
+        properties.clear();
         for (;;) {
             Skip();
             if (pos_ >= s_.size())
                 Fail(QStringLiteral("'end' expected"));
             if (AtWord("end")) {
                 Ident();
+                obj.Properties.assign(std::make_move_iterator(properties.begin()),
+                                      std::make_move_iterator(properties.end()));
                 return obj;
             }
             if (AtWord("object") || AtWord("inherited")) {
                 obj.Children.push_back(ParseObject());
                 continue;
             }
-            obj.Properties.push_back(ParseProperty());
+            properties.push_back(ParseProperty());
         }
     }
 
@@ -471,6 +481,9 @@ private:
     int pos_ = 0;
     int line_ = 1;
     int depth_ = 0;  // objects, lists and collections open around the current token
+    // By depth: the properties of the object being read there (a deque: going deeper leaves the
+    // lists above where they are).
+    std::deque<std::vector<TFormProperty>> gathered_;
 };
 
 // ---- Printing ------------------------------------------------------------------------------------
