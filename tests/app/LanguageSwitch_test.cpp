@@ -108,9 +108,8 @@ void ExpectPages(const TableTexts &texts, const std::string &when, const std::ve
 
 }  // namespace
 
-// The tables' windows are made at start, before the language, with every window around them: the
-// screen shows the start page as the main window draws it.
-TEST(LanguageSwitch, TheWindowsMadeAtStartForTheLanguageShowTheStartPageOnTheScreen)
+// The screen shows the start page as the main window draws it.
+TEST(LanguageSwitch, TheScreenShowsTheStartPageAsTheMainWindowDrawsIt)
 {
     EditorRun run;
     run.Step(
