@@ -147,8 +147,9 @@ public:
     LMyFFTDrawPhase *Control;  // not owned; the pages call its UpdateCurvePage
 
 private:
-    // The slots' curves, one after the other. Nine plots hold 7 MB of curves, most of them flat
-    // for good: a page is given memory only when a curve on it is first written.
+    // The slots' curves, one after the other, declared before the slots so that they go last.
+    // Nine plots hold 7 MB of curves, most of them flat for good: a page is given memory only when
+    // a curve on it is first written.
     os::ZeroedBlock curves_;
 
 public:
