@@ -16,7 +16,6 @@ public:
     ZeroedBlock &operator=(const ZeroedBlock &) = delete;
 
     void *Data() const { return data_; }
-    std::size_t Size() const { return size_; }
 
 private:
     void *data_ = nullptr;
