@@ -17,7 +17,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <span>
 #include <typeindex>
 #include <vector>
@@ -110,10 +109,32 @@ struct TFieldInfo {
 
 // The published properties of a class in their order: a view over descriptions that the classes
 // declaring them own, so that a class shares its ancestors' descriptions instead of copying them.
-struct TPropInfoOf {
-    const TPropInfo &operator()(const TPropInfo *p) const { return *p; }
+class TPropList {
+public:
+    class Iterator {
+    public:
+        explicit Iterator(const TPropInfo *const *at) : at_(at) {}
+        const TPropInfo &operator*() const { return **at_; }
+        Iterator &operator++()
+        {
+            ++at_;
+            return *this;
+        }
+        bool operator==(const Iterator &other) const = default;
+
+    private:
+        const TPropInfo *const *at_;
+    };
+
+    explicit TPropList(const std::vector<const TPropInfo *> &props) : props_(&props) {}
+    Iterator begin() const { return Iterator(props_->data()); }
+    Iterator end() const { return Iterator(props_->data() + props_->size()); }
+    std::size_t size() const { return props_->size(); }
+    const TPropInfo &operator[](std::size_t index) const { return *(*props_)[index]; }
+
+private:
+    const std::vector<const TPropInfo *> *props_;
 };
-using TPropList = std::ranges::transform_view<std::ranges::ref_view<const std::vector<const TPropInfo *>>, TPropInfoOf>;
 
 class TClassInfo {
 public:
@@ -127,7 +148,7 @@ public:
     bool CanCreate() const { return static_cast<bool>(factory_); }
 
     // Published properties, ancestors first, a redeclared property in its ancestor's place.
-    TPropList Properties() const { return TPropList(props_, TPropInfoOf{}); }
+    TPropList Properties() const { return TPropList(props_); }
     const TPropInfo *FindProperty(const QString &name) const;  // without regard to case
     const THandlerInfo *FindHandler(const QString &name) const;  // searches ancestors too
     // The event handlers this class registers itself, in registration order.
