@@ -6,7 +6,7 @@
 namespace {
 
 // Stream order of the published properties.
-constexpr const char *PropertyOrder[] = {
+constexpr const char *MagnitudePropertyOrder[] = {
     "AutoRedraw",
     "AxisColor",
     "AxisStyle",
@@ -59,7 +59,7 @@ constexpr const char *PropertyOrder[] = {
 
 T_IMPLEMENT_CLASS(LMyFFTDraw)
 {
-    for (const char *name : PropertyOrder)
+    for (const char *name : MagnitudePropertyOrder)
         DescribeResponsePlotProperty(b, name);
 }
 
@@ -74,7 +74,7 @@ namespace {
 
 // The lines by type; `twoLineTop` is the frequency's offset above the marker for the two-line
 // types (the gain follows 13 pixels lower).
-ParamLineSet Lines(int type, double gain, int twoLineTop)
+ParamLineSet MagnitudeLines(int type, double gain, int twoLineTop)
 {
     const bool above = gain <= 0;
     ParamLineSet set;
@@ -98,12 +98,12 @@ ParamLineSet Lines(int type, double gain, int twoLineTop)
 
 ParamLineSet LMyFFTDraw::ParamTextLines(int type, double gain) const
 {
-    return Lines(type, gain, -46);
+    return MagnitudeLines(type, gain, -46);
 }
 
 ParamLineSet LMyFFTDraw::SelectedParamTextLines(int type, double gain) const
 {
-    return Lines(type, gain, -56);
+    return MagnitudeLines(type, gain, -56);
 }
 
 int LMyFFTDraw::MarkerParamType(double filterType) const

@@ -6,7 +6,7 @@
 namespace {
 
 // Stream order of the published properties.
-constexpr const char *PropertyOrder[] = {
+constexpr const char *PhasePropertyOrder[] = {
     "AutoRedraw",
     "AxisColor",
     "AxisStyle",
@@ -62,7 +62,7 @@ constexpr const char *PropertyOrder[] = {
 T_IMPLEMENT_CLASS(LMyFFTDrawPhase)
 {
     using C = LMyFFTDrawPhase;
-    for (const char *name : PropertyOrder) {
+    for (const char *name : PhasePropertyOrder) {
         if (DescribeResponsePlotProperty(b, name))
             continue;
         if (std::string_view(name) == "YLabelScale")
@@ -106,7 +106,7 @@ void LMyFFTDrawPhase::SetYLabel(const QString &value)
 namespace {
 
 // Offsets of the text lines from the marker: above it at or below 0 dB, below it above 0 dB.
-ParamLineSet Lines(bool q, bool frequency, bool gain, double value)
+ParamLineSet PhaseLines(bool q, bool frequency, bool gain, double value)
 {
     const bool above = value <= 0;
     ParamLineSet set;
@@ -138,11 +138,11 @@ bool FrequencyOnly(int type)
 ParamLineSet LMyFFTDrawPhase::ParamTextLines(int type, double gain) const
 {
     if (type <= 2)
-        return Lines(true, true, true, gain);
+        return PhaseLines(true, true, true, gain);
     if (type == 3 || type == 4 || type == 6)
-        return Lines(true, true, false, gain);
+        return PhaseLines(true, true, false, gain);
     if (FrequencyOnly(type))
-        return Lines(false, true, false, gain);
+        return PhaseLines(false, true, false, gain);
     return {};
 }
 
@@ -150,10 +150,10 @@ ParamLineSet LMyFFTDrawPhase::SelectedParamTextLines(int type, double gain) cons
 {
     // Types the program never selects (7, 8, 9, above 11) show Q and frequency.
     if (type <= 2)
-        return Lines(true, true, true, gain);
+        return PhaseLines(true, true, true, gain);
     if (FrequencyOnly(type))
-        return Lines(false, true, false, gain);
-    return Lines(true, true, false, gain);
+        return PhaseLines(false, true, false, gain);
+    return PhaseLines(true, true, false, gain);
 }
 
 int LMyFFTDrawPhase::MarkerParamType(double filterType) const

@@ -35,7 +35,6 @@ constexpr int TitleStripHeight = 13;
 constexpr int HiddenTop = 10000;
 constexpr int FieldMaxLength = 7;
 constexpr int NumberFontSize = 12;
-constexpr int OneKilohertzIndex = 170;
 
 QString BuiltInCaption(int index)
 {

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int FirstFrequencyIndex = 0;
 constexpr int LastFrequencyIndex = 300;
-constexpr int OneKilohertzIndex = 170;
 constexpr int LastQIndex = 100;
 constexpr int GainLimit = 120;  // tenths of a dB
 

@@ -22,6 +22,9 @@
 
 #include <optional>
 
+// Grid index of 1000 Hz: a frequency position is its grid index less this.
+inline constexpr int OneKilohertzIndex = 170;
+
 // Positions of typed texts; nullopt when the text is invalid.
 std::optional<int> ReadFrequencyText(const QString &text);
 std::optional<int> ReadQText(const QString &text);

@@ -22,6 +22,11 @@ inline constexpr std::uint8_t FrameStx = 0x02;
 inline constexpr std::uint8_t FrameEtx = 0x03;
 // Bytes around the payload: 10 02 SRC DST LEN CMD ... 10 03 CHK.
 inline constexpr std::size_t FrameOverhead = 9;
+// Where the fields lie in a frame.
+inline constexpr std::size_t FrameSourceOffset = 2;
+inline constexpr std::size_t FrameAddressOffset = 3;  // the destination
+inline constexpr std::size_t FrameCommandOffset = 5;
+inline constexpr std::size_t FramePayloadOffset = 6;
 // Largest payload whose LEN still fits its byte.
 inline constexpr std::size_t MaxFramePayload = 254;
 

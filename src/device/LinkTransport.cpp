@@ -3,14 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-namespace {
-
-constexpr std::size_t SourceOffset = 2;
-constexpr std::size_t AddressOffset = 3;
-constexpr std::size_t CommandOffset = 5;
-
-}  // namespace
-
 LinkTransport::LinkTransport(std::unique_ptr<TransportSink> sink, DeviceHost &host, RetryRules rules,
                              std::size_t txCapacity)
     : Host(host), Retry(rules), sink_(std::move(sink)), txBuffer_(txCapacity, 0)
@@ -162,16 +154,16 @@ void LinkTransport::FrameAnswered()
 
 bool LinkTransport::IsAnswer(const BSTM &frame)
 {
-    if (frame.size() <= SourceOffset)
+    if (frame.size() <= FrameSourceOffset)
         return false;
     os::CriticalSectionLock lock(Lock);
     const std::uint8_t awaited = PendingAddress();
-    return awaited == AnyProcessor || frame[SourceOffset] == awaited;
+    return awaited == AnyProcessor || frame[FrameSourceOffset] == awaited;
 }
 
 std::uint8_t LinkTransport::PendingAddress() const
 {
-    return TxByte(AddressOffset);
+    return TxByte(FrameAddressOffset);
 }
 
 std::uint8_t LinkTransport::TxByte(std::size_t index) const
@@ -216,7 +208,7 @@ void LinkTransport::Run()
             continue;
         }
         if (r.status != os::WaitStatus::Ready || r.index < 0 || r.index >= static_cast<int>(wakes.size())) {
-            EndWithReport(LINK_ERR_WAIT, AddressOffset);
+            EndWithReport(LINK_ERR_WAIT, FrameAddressOffset);
             break;
         }
         const Wake wake = wakes[static_cast<std::size_t>(r.index)];
@@ -227,7 +219,7 @@ void LinkTransport::Run()
         else if (wake == Wake::Send)
             WriteGiven();
         else if (!ReadPending()) {
-            EndWithReport(LINK_ERR_COMM_EVENT, SourceOffset);
+            EndWithReport(LINK_ERR_COMM_EVENT, FrameSourceOffset);
             break;
         }
     }
@@ -282,7 +274,7 @@ void LinkTransport::OnWaitTimeout()
     std::uint8_t detail = 0;
     {
         os::CriticalSectionLock lock(Lock);
-        action = Retry.OnTimeout(txLength_ > static_cast<int>(CommandOffset) ? txBuffer_[CommandOffset] : 0);
+        action = Retry.OnTimeout(txLength_ > static_cast<int>(FrameCommandOffset) ? txBuffer_[FrameCommandOffset] : 0);
         generation = txGeneration_;
         // A resend writes only a frame that has not been given up (byte 0 cleared); an extra
         // write goes out whatever it holds.
@@ -290,7 +282,7 @@ void LinkTransport::OnWaitTimeout()
             frame.assign(txBuffer_.begin(), txBuffer_.begin() + txLength_);
         if (action == TimeoutAction::Report) {
             txBuffer_[0] = 0;
-            detail = TxByte(AddressOffset);
+            detail = TxByte(FrameAddressOffset);
             FrameGivenUp();
         }
     }
@@ -315,7 +307,7 @@ void LinkTransport::GiveUp(std::uint64_t generation)
             return;  // a newer frame took its place, or it was settled meanwhile
         Retry.FrameDone();
         txBuffer_[0] = 0;
-        detail = TxByte(AddressOffset);
+        detail = TxByte(FrameAddressOffset);
         FrameGivenUp();
     }
     OnError(LINK_ERR_TIMEOUT, detail);

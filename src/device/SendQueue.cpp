@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr std::size_t AddressOffset = 3;
-constexpr std::size_t CommandOffset = 5;
-constexpr std::size_t PayloadOffset = 6;
 constexpr std::size_t TrailerSize = 3;
 
 // Leading payload bytes that name what a command acts on; commands not listed act on one thing
@@ -38,16 +35,17 @@ std::size_t TargetCount(std::uint8_t command)
 
 bool SendQueue::SameTarget(const BSTM &earlier, const BSTM &later)
 {
-    if (earlier.size() <= CommandOffset || later.size() <= CommandOffset)
+    if (earlier.size() <= FrameCommandOffset || later.size() <= FrameCommandOffset)
         return false;
-    if (earlier[CommandOffset] != later[CommandOffset] || earlier[AddressOffset] != later[AddressOffset])
+    if (earlier[FrameCommandOffset] != later[FrameCommandOffset] ||
+        earlier[FrameAddressOffset] != later[FrameAddressOffset])
         return false;
-    const std::size_t end = PayloadOffset + TargetCount(later[CommandOffset]);
+    const std::size_t end = FramePayloadOffset + TargetCount(later[FrameCommandOffset]);
     // The payload ends before the three trailer bytes; a frame too short to name its target is
     // only the same as an identical frame.
     if (earlier.size() < end + TrailerSize || later.size() < end + TrailerSize)
         return earlier == later;
-    return std::equal(earlier.begin() + PayloadOffset, earlier.begin() + end, later.begin() + PayloadOffset);
+    return std::equal(earlier.begin() + FramePayloadOffset, earlier.begin() + end, later.begin() + FramePayloadOffset);
 }
 
 SendQueue::Given SendQueue::Give(const BSTM &frame, bool keepDuplicates)

@@ -154,11 +154,6 @@ constexpr int PresetBarTop = 626;
 // The network setup's edits while they cannot be changed.
 constexpr TColor LockedEditColor = static_cast<TColor>(0xC0C0C0);
 
-QString FromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 // --- Life ------------------------------------------------------------------------------------------
@@ -238,7 +233,7 @@ void TfmMain::SetControlsUpdating(int value)
 void TfmMain::FormCreate(TObject *)
 {
     TForm::SetCaption(OfflineCaption());
-    SetHint(FromView(ProductTitle));
+    SetHint(ProductTitleText());
 
     if (AnotherEditorRuns()) {
         // Creation goes on; the message loop ends before it shows anything.

@@ -11,6 +11,11 @@ QString FromView(std::string_view text)
 
 }  // namespace
 
+QString ProductTitleText()
+{
+    return FromView(ProductTitle);
+}
+
 QString OfflineCaption()
 {
     return FromView(ProductTitle) + QLatin1Char(' ') + FromView(ProductVersion);

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+// "TROV316 DSP Processor Editor"
+QString ProductTitleText();
 // "TROV316 DSP Processor Editor V1.1"
 QString OfflineCaption();
 // The offline caption, "    Connected Port => " and the port: a serial port name, "USB", or

@@ -686,7 +686,7 @@ std::string DefaultPresetRows(int factoryRows)
     std::string rows;
     for (int row = 0; row < factoryRows + 31; ++row) {
         const bool factory = row < factoryRows;
-        char line[32];
+        char line[48];
         std::snprintf(line, sizeof line, "     %c%02d=  Default Preset", factory ? 'F' : 'U',
                       factory ? row : row - factoryRows + 1);
         rows += (rows.empty() ? "" : ";") + std::string(line);

@@ -29,7 +29,7 @@ std::vector<BSTM> Assemble(const BSTM &bytes, std::uint8_t mode, FrameAssembler 
     return frames;
 }
 
-struct Case {
+struct SplitCase {
     const char *name;
     BSTM input;
     std::vector<BSTM> frames;
@@ -46,7 +46,7 @@ TEST(FrameAssembler, FramedTable)
     BSTM badTrailer = {0x10, 0x02, 0x00, 0x01, 0x01, 0x12, 0xAA, 0xBB, 0xCC};
     BSTM cutShort = {0x10, 0x02, 0x00, 0x01, 0x05, 0x12};  // the rest was lost
 
-    const Case cases[] = {
+    const SplitCase cases[] = {
         {"garbage before a frame", Join({{0x55, 0xAA, 0x03, 0x02}, poll}), {poll}},
         {"10 10 02 starts at the second 10", Join({{0x10}, poll}), {poll}},
         {"10 then another byte starts nothing", Join({{0x10, 0x55, 0x02, 0x00}, poll}), {poll}},
@@ -59,7 +59,7 @@ TEST(FrameAssembler, FramedTable)
         {"the largest frame", Join({largest, poll}), {largest, poll}},
         {"half a frame waits", BSTM(poll.begin(), poll.begin() + 5), {}},
     };
-    for (const Case &c : cases)
+    for (const SplitCase &c : cases)
         EXPECT_EQ(Assemble(c.input, FrameAssembler::FramedMode), c.frames) << c.name;
 }
 

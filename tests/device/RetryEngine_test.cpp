@@ -21,7 +21,7 @@ std::string TimeOuts(RetryEngine &e, int timeouts, std::uint8_t command = 16)
     return out;
 }
 
-struct Case {
+struct EngineCase {
     const char *name;
     RetryRules rules;
     int limit;
@@ -33,7 +33,7 @@ struct Case {
 TEST(RetryEngine, ResendsAndReportsPerLink)
 {
     const auto usb = RetryRules::UsbOrNetwork, com = RetryRules::Serial;
-    const Case cases[] = {
+    const EngineCase cases[] = {
         {"USB handshake: 3 resends, report at the fifth wait after", usb, 3, 0, 16, "RRR....P......"},
         {"USB, no resends: report at the fifth time-out", usb, 0, 0, 16, "....P........."},
         {"USB command 5: report right after the resends", usb, 2, 0, 5, "RRP..........."},
@@ -43,7 +43,7 @@ TEST(RetryEngine, ResendsAndReportsPerLink)
         {"serial extra write first, not counted as a resend", com, 2, 1, 16, "ERRP.........."},
         {"extra writes mean nothing on USB", usb, 1, 3, 16, "R....P........"},
     };
-    for (const Case &c : cases) {
+    for (const EngineCase &c : cases) {
         RetryEngine e(c.rules);
         e.RetryLimit = c.limit;
         e.ExtraWrites = c.extraWrites;

@@ -20,7 +20,7 @@ struct Give {
     bool keep = false;
 };
 
-struct Case {
+struct MergeCase {
     const char *name;
     std::vector<Give> given;  // while a frame is out
     std::vector<BSTM> queued;
@@ -28,7 +28,7 @@ struct Case {
 
 TEST(SendQueue, CoalescingTable)
 {
-    const Case cases[] = {
+    const MergeCase cases[] = {
         {"GAIN Out 1 then GAIN Out 2: both kept", {{Gain(2, 1)}, {Gain(3, 2)}}, {Gain(2, 1), Gain(3, 2)}},
         {"GAIN, MUTE, GAIN: the second GAIN takes the first one's place",
          {{Gain(2, 1)}, {Mute(2, 1)}, {Gain(2, 3)}},
@@ -54,7 +54,7 @@ TEST(SendQueue, CoalescingTable)
          {Gain(2, 1, 1), Gain(2, 1, 2)}},
         {"a command without target: latest wins", {{Mode(1)}, {Mode(2)}}, {Mode(2)}},
     };
-    for (const Case &c : cases) {
+    for (const MergeCase &c : cases) {
         SendQueue q;
         ASSERT_EQ(q.Give(Cmd(CMD_POLL, {}), false), SendQueue::Given::SendNow);
         for (const Give &g : c.given)

@@ -2,6 +2,7 @@
 // side as the processor's end of the cable, with a fake owner window.
 
 #include "FakeTransportSink.h"
+#include "TestFrames.h"
 #include "device/LComm.h"
 #include "platform/serial/PortTable.h"
 
@@ -17,9 +18,6 @@
 #include <thread>
 
 namespace {
-
-BSTM Request(std::uint8_t command, std::uint8_t address = 7) { return BuildDeviceFrame(0, address, command, {}); }
-BSTM Reply(std::uint8_t command, BSTM payload = {}) { return BuildDeviceFrame(7, 0, command, payload); }
 
 class SerialLink : public ::testing::Test {
 protected:

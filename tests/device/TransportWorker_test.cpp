@@ -4,6 +4,7 @@
 // (with a generous limit) and short pauses only ever let more time-outs pass.
 
 #include "FakeTransportSink.h"
+#include "TestFrames.h"
 #include "device/LNet.h"
 #include "device/LUsb.h"
 #include "device/SendQueue.h"
@@ -16,11 +17,6 @@
 
 namespace {
 
-BSTM Request(std::uint8_t command, std::uint8_t address = 7, BSTM payload = {})
-{
-    return BuildDeviceFrame(0, address, command, payload);
-}
-BSTM Reply(std::uint8_t command, BSTM payload = {}) { return BuildDeviceFrame(7, 0, command, payload); }
 BSTM Gain(std::uint8_t ch, std::uint8_t v) { return Request(CMD_GAIN, 7, {ch, v, 0}); }
 
 void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }

@@ -15,13 +15,13 @@
 namespace devsim::test {
 namespace {
 
-constexpr int kWaitMs = 5000;  // an upper bound only; replies come within milliseconds
+constexpr int kSimWaitMs = 5000;  // an upper bound only; replies come within milliseconds
 
-// Reads from fd until `count` frames have arrived, the peer closes, or kWaitMs pass.
+// Reads from fd until `count` frames have arrived, the peer closes, or kSimWaitMs pass.
 std::vector<ReplyFrame> ReadFrames(int fd, std::size_t count, bool *closed = nullptr)
 {
     Bytes got;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSimWaitMs);
     while (ParseReplies(got).size() < count) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd p{fd, POLLIN, 0};
@@ -105,7 +105,7 @@ TEST_F(TcpTest, SplitAndMergedFramesAreReassembled)
     EXPECT_EQ(replies[1].command, CMD_IDENTITY);
     EXPECT_EQ(replies[2].command, CMD_LOCK_STATUS);
     EXPECT_EQ(replies[3].command, CMD_ACK);
-    EXPECT_TRUE(sim.WaitForFrames(4, kWaitMs));
+    EXPECT_TRUE(sim.WaitForFrames(4, kSimWaitMs));
 }
 
 TEST_F(TcpTest, RepliesSplitAcrossTimedWritesArriveWhole)
@@ -186,7 +186,7 @@ TEST(InProcessTimed, DelayedAndHeldRepliesGoOutWhenDue)
     sim.SetFaults(f);
     const auto sent = std::chrono::steady_clock::now();
     link->Write(Request(CMD_HANDSHAKE));
-    const auto reply = link->Read(kWaitMs);
+    const auto reply = link->Read(kSimWaitMs);
     ASSERT_TRUE(reply);
     EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(20));
     EXPECT_EQ(ParseReplies(*reply).size(), 1u);
@@ -198,7 +198,7 @@ TEST(InProcessTimed, DelayedAndHeldRepliesGoOutWhenDue)
     sim.SetFaults(f);
     link->Write(Request(CMD_POLL));
     link->Write(Request(CMD_POLL));
-    const auto held = link->Read(kWaitMs);
+    const auto held = link->Read(kSimWaitMs);
     ASSERT_TRUE(held);
     EXPECT_EQ(ParseReplies(*held).size(), 2u);
 }

@@ -19,19 +19,6 @@
 
 namespace {
 
-QByteArray ReadAll(const QString &Path)
-{
-    QFile file(Path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString &Path, const QByteArray &Bytes)
-{
-    QFile file(Path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(Bytes);
-}
-
 class ChannelFiles : public ::testing::Test {
 protected:
     QString Path(const char *Name) const { return dir.filePath(QString::fromLatin1(Name)); }

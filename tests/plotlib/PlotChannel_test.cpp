@@ -329,7 +329,7 @@ namespace {
 // The compressor page's plot as its form defines it: two channels on axes -100 ... 20 without
 // tracking, the transfer curve a trace of width 2, the threshold a dotted trace with markers of
 // size 5; toolbar and legend hidden.
-const QString CompressorForm = QStringLiteral(R"(object Plot: TiXYPlot
+const QString CompressorPageForm = QStringLiteral(R"(object Plot: TiXYPlot
   Width = 260
   Height = 260
   XAxisManager = <
@@ -390,7 +390,7 @@ bool ColourNear(const QImage &Image, QPoint Centre, TColor Color)
 TEST(CompressorPlot, ARedrawShowsTheTransferCurveAndTheThresholdInsideTheDataView)
 {
     std::unique_ptr<TiXYPlot> plot(
-        dynamic_cast<TiXYPlot *>(CreateComponentFromText(CompressorForm, QStringLiteral("plot.dfm"), nullptr)));
+        dynamic_cast<TiXYPlot *>(CreateComponentFromText(CompressorPageForm, QStringLiteral("plot.dfm"), nullptr)));
     ASSERT_TRUE(plot);
     ASSERT_EQ(plot->ChannelCount(), 2);
     // The points the window puts at creation, then one redraw for threshold -20 and ratio 4.

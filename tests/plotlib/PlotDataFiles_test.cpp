@@ -17,19 +17,6 @@
 
 namespace {
 
-QByteArray ReadAll(const QString &Path)
-{
-    QFile file(Path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString &Path, const QByteArray &Bytes)
-{
-    QFile file(Path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(Bytes);
-}
-
 QByteArray Float(float Value)
 {
     return QByteArray(reinterpret_cast<const char *>(&Value), 4);

@@ -1,6 +1,7 @@
 // Point stores: growth, the ring buffer and its logical order, deleting, the per-store record
 // contents and the compact-interval store's derived X.
 
+#include "PlotTestHelpers.h"
 #include "platform/runtime/Exception.h"
 #include "plotlib/channels/iPlotDataCompactIntervalList.h"
 #include "plotlib/channels/iPlotDataCompactList.h"
@@ -15,16 +16,6 @@
 #include <vector>
 
 namespace {
-
-QString MessageOf(const std::function<void()> &Call)
-{
-    try {
-        Call();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return {};
-}
 
 std::vector<double> Ys(const TiPlotDataCustomList &Store)
 {

@@ -1,5 +1,6 @@
 // The library's shared small classes: text stream, XML reader, min-max record and limit list.
 
+#include "PlotTestHelpers.h"
 #include "platform/runtime/Exception.h"
 #include "platform/runtime/SysUtils.h"
 #include "plotlib/base/iClasses.h"
@@ -11,16 +12,6 @@
 #include <memory>
 
 namespace {
-
-QString MessageOf(const std::function<void()> &Action)
-{
-    try {
-        Action();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return {};
-}
 
 std::unique_ptr<TiXMLMemoryStream> StreamOf(const char *Text)
 {

@@ -43,10 +43,9 @@ std::unique_ptr<TiXYPlot> ReadPlot(const QString &Text)
         dynamic_cast<TiXYPlot *>(CreateComponentFromText(Text, QStringLiteral("plot.dfm"), nullptr)));
 }
 
-// The message of what Call raises, or "" when it raises nothing.
 // The compressor page's plot as a form defines it: two channels, axes -100..20, a title and a
 // translation of one of the library's texts.
-const QString CompressorForm = QStringLiteral(R"(object Plot: TiXYPlot
+const QString TitledCompressorForm = QStringLiteral(R"(object Plot: TiXYPlot
   TitleText = 'Compressor'
   XAxisManager = <
     item
@@ -156,7 +155,7 @@ TEST(XYPlot, RendersItsBackgroundInsideALoweredBorder)
 
 TEST(XYPlotStreaming, AFormRoundTripKeepsObjectsAndProperties)
 {
-    const auto plot = ReadPlot(CompressorForm);
+    const auto plot = ReadPlot(TitledCompressorForm);
     ASSERT_TRUE(plot);
     EXPECT_EQ(plot->TitleText(), QStringLiteral("Compressor"));
     ASSERT_EQ(plot->ChannelCount(), 2);
@@ -182,7 +181,7 @@ TEST(XYPlotStreaming, AFormRoundTripKeepsObjectsAndProperties)
 
 TEST(XYPlotStreaming, ReadingHoldsLayoutAndRepaintsUntilLoadedAndWritingTouchesNeither)
 {
-    const auto plot = ReadPlot(CompressorForm);
+    const auto plot = ReadPlot(TitledCompressorForm);
     ASSERT_TRUE(plot);
     EXPECT_TRUE(plot->Master()->LayoutManager()->Enabled());
     EXPECT_FALSE(plot->UpdateActive());
@@ -258,7 +257,7 @@ TEST(XYPlotStreaming, NothingFiresWhileAFormStreamsIn)
     plot.OnXAxisMinChange = [&](int, double, double) { fired << QStringLiteral("min"); };
     plot.OnXAxisMinSpanChange = [&](int, double, double, double, double) { fired << QStringLiteral("min span"); };
     plot.OnXAxisCustomizeLabel = [&](int, double, QString &) { fired << QStringLiteral("label"); };
-    ReadComponentFromText(&plot, CompressorForm, QStringLiteral("plot.dfm"));
+    ReadComponentFromText(&plot, TitledCompressorForm, QStringLiteral("plot.dfm"));
     EXPECT_EQ(plot.ChannelCount(), 2);
     EXPECT_TRUE(fired.isEmpty()) << fired.join(u',').toStdString();
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-void Combine(GpMatrix &m, const QTransform &step, GpMatrixOrder order)
+void CombineTransform(GpMatrix &m, const QTransform &step, GpMatrixOrder order)
 {
     m.M = order == MatrixOrderAppend ? m.M * step : step * m.M;
 }
@@ -123,7 +123,7 @@ Status GdipMultiplyMatrix(GpMatrix *matrix, GpMatrix *matrix2, GpMatrixOrder ord
 {
     if (!matrix || !matrix2)
         return InvalidParameter;
-    Combine(*matrix, matrix2->M, order);
+    CombineTransform(*matrix, matrix2->M, order);
     return Ok;
 }
 
@@ -131,7 +131,7 @@ Status GdipTranslateMatrix(GpMatrix *matrix, REAL offsetX, REAL offsetY, GpMatri
 {
     if (!matrix)
         return InvalidParameter;
-    Combine(*matrix, QTransform::fromTranslate(offsetX, offsetY), order);
+    CombineTransform(*matrix, QTransform::fromTranslate(offsetX, offsetY), order);
     return Ok;
 }
 
@@ -139,7 +139,7 @@ Status GdipScaleMatrix(GpMatrix *matrix, REAL scaleX, REAL scaleY, GpMatrixOrder
 {
     if (!matrix)
         return InvalidParameter;
-    Combine(*matrix, QTransform::fromScale(scaleX, scaleY), order);
+    CombineTransform(*matrix, QTransform::fromScale(scaleX, scaleY), order);
     return Ok;
 }
 
@@ -148,7 +148,7 @@ Status GdipRotateMatrix(GpMatrix *matrix, REAL angle, GpMatrixOrder order)
     if (!matrix)
         return InvalidParameter;
     const double a = angle * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
-    Combine(*matrix, QTransform(c, s, -s, c, 0, 0), order);
+    CombineTransform(*matrix, QTransform(c, s, -s, c, 0, 0), order);
     return Ok;
 }
 
@@ -156,7 +156,7 @@ Status GdipShearMatrix(GpMatrix *matrix, REAL shearX, REAL shearY, GpMatrixOrder
 {
     if (!matrix)
         return InvalidParameter;
-    Combine(*matrix, QTransform(1, shearY, shearX, 1, 0, 0), order);
+    CombineTransform(*matrix, QTransform(1, shearY, shearX, 1, 0, 0), order);
     return Ok;
 }
 

@@ -73,7 +73,7 @@ Status AddCurve(GpPath *path, const P *points, INT count, REAL tension)
     return Ok;
 }
 
-Status Combine(GpRegion *region, const QPainterPath &other, CombineMode mode)
+Status CombineArea(GpRegion *region, const QPainterPath &other, CombineMode mode)
 {
     if (!region)
         return InvalidParameter;
@@ -413,21 +413,21 @@ Status GdipCombineRegionRect(GpRegion *region, const GpRectF *rect, CombineMode 
 {
     if (!rect)
         return InvalidParameter;
-    return Combine(region, RectArea(rect->X, rect->Y, rect->Width, rect->Height), combineMode);
+    return CombineArea(region, RectArea(rect->X, rect->Y, rect->Width, rect->Height), combineMode);
 }
 
 Status GdipCombineRegionPath(GpRegion *region, GpPath *path, CombineMode combineMode)
 {
     if (!path)
         return InvalidParameter;
-    return Combine(region, path->Path, combineMode);
+    return CombineArea(region, path->Path, combineMode);
 }
 
 Status GdipCombineRegionRegion(GpRegion *region, GpRegion *region2, CombineMode combineMode)
 {
     if (!region2)
         return InvalidParameter;
-    return Combine(region, region2->Area, combineMode);
+    return CombineArea(region, region2->Area, combineMode);
 }
 
 Status GdipIsVisibleRegionPoint(GpRegion *region, REAL x, REAL y, GpGraphics *, BOOL *result)

@@ -340,3 +340,9 @@ void Abort()
 {
     throw EAbort(QStringLiteral("Operation aborted"));
 }
+
+QString ExceptionMessage(const std::exception &failure)
+{
+    const auto *framework = dynamic_cast<const Exception *>(&failure);
+    return framework ? framework->Message() : QString::fromUtf8(failure.what());
+}

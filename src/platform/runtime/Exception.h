@@ -50,3 +50,6 @@ T_DECLARE_EXCEPTION(EWriteError, EFilerError);
 
 // Raises EAbort: ends the current operation without a message.
 [[noreturn]] void Abort();
+
+// The text of any exception: a framework exception's message, else what() read as UTF-8.
+QString ExceptionMessage(const std::exception &failure);

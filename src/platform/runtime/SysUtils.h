@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cmath>
 #include <cstdint>
 
 QString IntToStr(std::int64_t value);
@@ -45,6 +46,11 @@ QString StringOfChar(QChar c, int count);
 
 // Rounding of the framework: Round halves to even; Trunc toward zero.
 std::int64_t Round(double value);
+// The same rounding for pixel arithmetic, whose results fit an int.
+inline int RoundToInt(double value)
+{
+    return static_cast<int>(std::nearbyint(value));
+}
 std::int64_t Trunc(double value);
 double Frac(double value);
 double Int(double value);

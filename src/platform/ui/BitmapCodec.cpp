@@ -11,9 +11,9 @@ namespace {
 constexpr int kMaxDimension = 32768;
 constexpr std::int64_t kMaxPixels = std::int64_t{1} << 26;
 
-class Reader {
+class BmpReader {
 public:
-    explicit Reader(const QByteArray &d) : d_(d) {}
+    explicit BmpReader(const QByteArray &d) : d_(d) {}
     bool Has(std::int64_t pos, std::int64_t n) const { return pos >= 0 && n >= 0 && pos + n <= d_.size(); }
     std::uint8_t U8(std::int64_t pos) const { return static_cast<std::uint8_t>(d_[static_cast<int>(pos)]); }
     std::uint16_t U16(std::int64_t pos) const { return static_cast<std::uint16_t>(U8(pos) | (U8(pos + 1) << 8)); }
@@ -48,7 +48,7 @@ std::optional<TBmpDecoded> Fail(QString *error, const char *message)
 }
 
 // Decodes RLE8 (bits 8) or RLE4 (bits 4) data into palette indexes, row 0 = bottom row.
-bool DecodeRle(const Reader &in, std::int64_t pos, std::int64_t end, int bits, int width, int height,
+bool DecodeRle(const BmpReader &in, std::int64_t pos, std::int64_t end, int bits, int width, int height,
                std::vector<std::uint8_t> &indexes)
 {
     indexes.assign(static_cast<std::size_t>(width) * height, 0);
@@ -98,7 +98,7 @@ namespace {
 
 std::optional<TBmpDecoded> Decode(const QByteArray &data, QString *error)
 {
-    const Reader in(data);
+    const BmpReader in(data);
     if (!in.Has(0, 18) || in.U8(0) != 'B' || in.U8(1) != 'M')
         return Fail(error, "Bitmap image is not valid");
     const std::uint32_t offBits = in.U32(10);
@@ -233,7 +233,7 @@ std::optional<TBmpDecoded> Decode(const QByteArray &data, QString *error)
     return out;
 }
 
-TDecodeCache<TBmpDecoded> &Decoded()
+TDecodeCache<TBmpDecoded> &DecodedBitmaps()
 {
     static TDecodeCache<TBmpDecoded> cache(16 << 20);
     return cache;
@@ -243,11 +243,11 @@ TDecodeCache<TBmpDecoded> &Decoded()
 
 std::optional<TBmpDecoded> DecodeBmp(const QByteArray &data, QString *error)
 {
-    if (std::optional<TBmpDecoded> known = Decoded().Find({}, data))
+    if (std::optional<TBmpDecoded> known = DecodedBitmaps().Find({}, data))
         return known;
     std::optional<TBmpDecoded> decoded = Decode(data, error);
     if (decoded)
-        Decoded().Add({}, data, *decoded, decoded->Image.sizeInBytes());
+        DecodedBitmaps().Add({}, data, *decoded, decoded->Image.sizeInBytes());
     return decoded;
 }
 

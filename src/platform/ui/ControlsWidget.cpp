@@ -55,7 +55,7 @@ constexpr KeyPair kKeypad[] = {
     {Qt::Key_Minus, VK_SUBTRACT}, {Qt::Key_Period, VK_DECIMAL}, {Qt::Key_Slash, VK_DIVIDE},
 };
 
-TMouseButton ButtonOf(Qt::MouseButton b)
+TMouseButton MouseButtonOf(Qt::MouseButton b)
 {
     return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
 }
@@ -127,13 +127,13 @@ private:
         Guard(widget, [&] {
             switch (e->type()) {
             case QEvent::MouseButtonPress:
-                TInputRouter::MouseDown(control, ButtonOf(e->button()), shift, pos);
+                TInputRouter::MouseDown(control, MouseButtonOf(e->button()), shift, pos);
                 break;
             case QEvent::MouseButtonDblClick:
-                TInputRouter::MouseDoubleClick(control, ButtonOf(e->button()), shift, pos);
+                TInputRouter::MouseDoubleClick(control, MouseButtonOf(e->button()), shift, pos);
                 break;
             case QEvent::MouseButtonRelease:
-                TInputRouter::MouseUp(control, ButtonOf(e->button()), shift, pos);
+                TInputRouter::MouseUp(control, MouseButtonOf(e->button()), shift, pos);
                 break;
             default:
                 TInputRouter::MouseMove(control, shift, pos);

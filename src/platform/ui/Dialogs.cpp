@@ -39,7 +39,7 @@ constexpr BoxButton kButtons[] = {
     {0, QMessageBox::Help, "&Help"},            {mrClose, QMessageBox::Close, "&Close"},
 };
 
-const BoxButton &ButtonOf(TMsgDlgBtn b)
+const BoxButton &DialogButtonOf(TMsgDlgBtn b)
 {
     return kButtons[static_cast<int>(b)];
 }
@@ -146,8 +146,8 @@ TModalResult MessageDlg(const QString &msg, TMsgDlgType type, TMsgDlgButtons but
     const QString caption = type == mtCustom ? ApplicationTitle() : QString::fromLatin1(kCaptions[type]);
     std::vector<int> results;
     for (int b = mbYes; b <= mbClose; ++b)
-        if (buttons.Contains(static_cast<TMsgDlgBtn>(b)) && ButtonOf(static_cast<TMsgDlgBtn>(b)).result != 0)
-            results.push_back(ButtonOf(static_cast<TMsgDlgBtn>(b)).result);
+        if (buttons.Contains(static_cast<TMsgDlgBtn>(b)) && DialogButtonOf(static_cast<TMsgDlgBtn>(b)).result != 0)
+            results.push_back(DialogButtonOf(static_cast<TMsgDlgBtn>(b)).result);
     return RunBox(kIcons[type], caption, msg, results, 0);
 }
 

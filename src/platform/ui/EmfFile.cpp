@@ -706,9 +706,9 @@ QImage DecodeDib(const In &in, qsizetype infoOffset, qsizetype bitsOffset, std::
 }
 
 // The records of one file played into a drawing, with the device-context state they change.
-class Reader {
+class EmfReader {
 public:
-    Reader(const In &in, TEmfContent &out, TPoint origin) : in_(in), d_(*out.Drawing), origin_(origin)
+    EmfReader(const In &in, TEmfContent &out, TPoint origin) : in_(in), d_(*out.Drawing), origin_(origin)
     {
         s_.Clip = QRegion(0, 0, d_.Width(), d_.Height());
         s_.Font = std::make_shared<TFont>();
@@ -1256,7 +1256,7 @@ TEmfContent DecodeEmf(const QByteArray &data)
         out.Description = parts.value(1);
     }
     out.Drawing = std::make_shared<TDrawing>(static_cast<int>(width), static_cast<int>(height));
-    Reader reader(in, out, TPoint(bounds.Left, bounds.Top));
+    EmfReader reader(in, out, TPoint(bounds.Left, bounds.Top));
     qsizetype at = headerRecord;
     for (;;) {
         const std::uint32_t type = in.U32(at);

@@ -20,7 +20,7 @@ T_IMPLEMENT_CLASS(TIcon) {}
 
 namespace {
 
-TDecodeCache<QImage> &Decoded()
+TDecodeCache<QImage> &DecodedPictures()
 {
     static TDecodeCache<QImage> cache(16 << 20);
     return cache;
@@ -30,7 +30,7 @@ TDecodeCache<QImage> &Decoded()
 
 void TEncodedGraphic::LoadFromBytes(const QByteArray &bytes)
 {
-    std::optional<QImage> known = Decoded().Find(QByteArray(format_), bytes);
+    std::optional<QImage> known = DecodedPictures().Find(QByteArray(format_), bytes);
     if (!known) {
         QBuffer buffer;
         buffer.setData(bytes);
@@ -40,7 +40,7 @@ void TEncodedGraphic::LoadFromBytes(const QByteArray &bytes)
         if (img.isNull())
             throw EInvalidGraphic(QStringLiteral("%1 image is not valid").arg(QString::fromLatin1(format_)));
         known = img.convertToFormat(QImage::Format_ARGB32);
-        Decoded().Add(QByteArray(format_), bytes, *known, known->sizeInBytes());
+        DecodedPictures().Add(QByteArray(format_), bytes, *known, known->sizeInBytes());
     }
     data_ = bytes;
     image_ = *known;

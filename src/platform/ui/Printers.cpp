@@ -155,8 +155,7 @@ void TPrinter::Guarded(F call)
         FAborted = true;
         FSurface.reset();
         FCanvas.SurfaceReplaced();
-        const auto *framework = dynamic_cast<const Exception *>(&e);
-        throw EPrinter(framework ? framework->Message() : QString::fromUtf8(e.what()));
+        throw EPrinter(ExceptionMessage(e));
     }
 }
 

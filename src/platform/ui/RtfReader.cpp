@@ -72,9 +72,9 @@ bool IsHiddenDestination(std::string_view word)
     return false;
 }
 
-class Reader {
+class RtfParser {
 public:
-    Reader(std::string_view rtf, int dpi) : src_(rtf), dpi_(dpi) {}
+    RtfParser(std::string_view rtf, int dpi) : src_(rtf), dpi_(dpi) {}
 
     void Build(QTextDocument &doc)
     {
@@ -534,6 +534,6 @@ int TwipsToPixels(int twips, int dpi)
 
 void ReadRtf(std::string_view rtf, QTextDocument &doc, int dpi)
 {
-    Reader reader(rtf, dpi > 0 ? dpi : 96);
+    RtfParser reader(rtf, dpi > 0 ? dpi : 96);
     reader.Build(doc);
 }

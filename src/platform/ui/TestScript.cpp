@@ -26,7 +26,7 @@ struct Entry {
     std::function<void(TFont &)> FontChange;
 };
 
-struct State {
+struct ScriptState {
     bool session = false;
     std::deque<Entry> queue;
     QStringList log;
@@ -55,9 +55,9 @@ public:
 
 // The script's state; the first use installs the script as the windows' answers (for the rest of
 // the process: windows still wait for a user while it is not Active()).
-State &S()
+ScriptState &S()
 {
-    static State state;
+    static ScriptState state;
     static const bool installed = [] {
         SetScriptedAnswers(new TTestScriptAnswers);
         return true;
@@ -97,7 +97,7 @@ void Queue(Entry e)
 template <class Pred>
 std::optional<Entry> Take(TScriptWindow kind, const QString &what, Pred fits)
 {
-    State &s = S();
+    ScriptState &s = S();
     s.log << what;
     if (s.queue.empty()) {
         TestScript::Fail(QStringLiteral("unexpected %1 (nothing scripted)").arg(what));
@@ -314,7 +314,7 @@ TMenuItem *TestScript::PopupShown(TPopupMenu &menu)
 
 void TestScript::Fail(const QString &message)
 {
-    State &s = S();
+    ScriptState &s = S();
     const std::string text = message.toStdString();
     s.failures.push_back(text);
     if (s.handler)
@@ -325,7 +325,7 @@ void TestScript::Fail(const QString &message)
 
 TScriptSession::TScriptSession()
 {
-    State &s = S();
+    ScriptState &s = S();
     s.session = true;
     s.queue.clear();
     s.log.clear();
@@ -335,7 +335,7 @@ TScriptSession::TScriptSession()
 
 TScriptSession::~TScriptSession()
 {
-    State &s = S();
+    ScriptState &s = S();
     while (!s.queue.empty()) {
         const Entry e = std::move(s.queue.front());
         s.queue.pop_front();

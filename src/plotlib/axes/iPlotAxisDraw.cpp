@@ -13,11 +13,6 @@
 
 namespace {
 
-int RoundToInt(double Value)
-{
-    return static_cast<int>(std::nearbyint(Value));
-}
-
 bool Straight(TiRotationAngle Rotation)
 {
     return Rotation == ira000 || Rotation == ira180;

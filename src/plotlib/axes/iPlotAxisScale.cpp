@@ -26,11 +26,6 @@ int ToPixel(double Value, double Low, double High, int Fallback)
     return static_cast<int>(std::clamp(Value, Low, High));
 }
 
-double Round(double Value)
-{
-    return std::nearbyint(Value);
-}
-
 // Integer division of whole numbers held as doubles, toward zero.
 double Div(double A, double B)
 {
@@ -104,7 +99,8 @@ void TiPlotAxis::CalcScaleRect(TCanvas *Canvas)
             c = iTextHeightMultiLine(Canvas, GetLabelText(FMin));
         else if (FLabelsVisible && straight)
             c = GetLabelsMaxWidth(Canvas, FLabelsFont.get());
-        const int e = cartesian ? 0 : static_cast<int>(Round(c / 2.0) + Round(b * FStackingEndsMargin));
+        const int e =
+            cartesian ? 0 : static_cast<int>(std::nearbyint(c / 2.0) + std::nearbyint(b * FStackingEndsMargin));
         FScaleRect.Left = StartStacked() ? d.Left + e : d.Left;
         FScaleRect.Right = StopStacked() ? d.Right - e : d.Right;
         FFocusRect.Left = FScaleRect.Left - e;
@@ -123,7 +119,7 @@ void TiPlotAxis::CalcScaleRect(TCanvas *Canvas)
             c = GetLabelsMaxWidth(Canvas, FLabelsFont.get());
         else if (straight)
             c = iTextHeightMultiLine(Canvas, GetLabelText(FMin));
-        const int e = cartesian ? 0 : (c + static_cast<int>(Round(b * FStackingEndsMargin))) / 2;
+        const int e = cartesian ? 0 : (c + static_cast<int>(std::nearbyint(b * FStackingEndsMargin))) / 2;
         FScaleRect.Bottom = StartStacked() ? d.Bottom - e : d.Bottom;
         FScaleRect.Top = StopStacked() ? d.Top + e : d.Top;
         FFocusRect.Bottom = FScaleRect.Bottom + e;
@@ -159,7 +155,7 @@ int TiPlotAxis::OtherPositionToPixels(double Value) const
         return 0;
     const double v = Value <= 0 ? 1 : Value;
     // A tiny span stretches a decade over more pixels than 32 bits hold.
-    return ToPixel(FActualStart - Round((Log10(v) - Log10(m)) * (FActualStart - FActualStop) / decades),
+    return ToPixel(FActualStart - std::nearbyint((Log10(v) - Log10(m)) * (FActualStart - FActualStop) / decades),
                    std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), middle);
 }
 
@@ -287,10 +283,10 @@ void TiPlotAxis::CalcTicks(TCanvas *Canvas)
     const bool quarterTurn = FLabelsRotation == ira090 || FLabelsRotation == ira270;
     double pitch = 0;
     if ((Horizontal() && straight) || (!Horizontal() && quarterTurn))
-        pitch = Round(GetLabelsMaxWidth(Canvas, FLabelsFont.get()) +
-                      iTextWidthMultiLine(Canvas, QStringLiteral("0")) * (FLabelSeparation + 1));
+        pitch = std::nearbyint(GetLabelsMaxWidth(Canvas, FLabelsFont.get()) +
+                               iTextWidthMultiLine(Canvas, QStringLiteral("0")) * (FLabelSeparation + 1));
     else if (straight || quarterTurn)
-        pitch = Round(iTextHeightMultiLine(Canvas, QStringLiteral("0")) * (FLabelSeparation + 1));
+        pitch = std::nearbyint(iTextHeightMultiLine(Canvas, QStringLiteral("0")) * (FLabelSeparation + 1));
     if (pitch < 1)
         pitch = 1;
     int maxTicks = std::max(1, static_cast<int>(std::trunc(GetScaleLength() / pitch)));
@@ -309,7 +305,7 @@ void TiPlotAxis::CalcTicks(TCanvas *Canvas)
     if (FDesiredIncrement != 0 && count == 0) {
         const double intervals = FSpan / FDesiredIncrement;
         if ((!FLabelsVisible && intervals < GetScaleLength() / (FMinorCount + 1.0)) || maxTicks > intervals) {
-            count = static_cast<int>(std::min(Round(intervals), 2147483647.0));
+            count = static_cast<int>(std::min(std::nearbyint(intervals), 2147483647.0));
             FMajorIncrement = FDesiredIncrement;
             maxTicks = count;
         }
@@ -335,7 +331,7 @@ void TiPlotAxis::CalcTicks(TCanvas *Canvas)
 
     // The first major position, at or below Min.
     double p = 0;
-    const int calendarStep = static_cast<int>(std::clamp(Round(FMajorIncrement), 1.0, 1e6));
+    const int calendarStep = static_cast<int>(std::clamp(std::nearbyint(FMajorIncrement), 1.0, 1e6));
     if (FDesiredStart != 0 && FDesiredStart >= FMin && FDesiredStart <= Max()) {
         p = FDesiredStart;
         while (p > FMin) {
@@ -352,7 +348,7 @@ void TiPlotAxis::CalcTicks(TCanvas *Canvas)
         int year = 0, month = 0, day = 0;
         DecodeDate(FMin, year, month, day);
         const double timeOfDay = std::fabs(FMin - std::trunc(FMin));
-        const int k = static_cast<int>(Round(FMajorIncrement));
+        const int k = static_cast<int>(std::nearbyint(FMajorIncrement));
         if (FMonthModeEnabled) {
             const int m = std::max(1, (month / k) * k);
             p = IncMonth(EncodeDate(year, m, 1) + timeOfDay, -k);
@@ -431,7 +427,7 @@ void TiPlotAxis::CalcDecimalIncrement(int MaxTicks, int &Count)
         for (double m : {1.0, 2.0, 5.0})
             if (MaxTicks >= FSpan / (m * p)) {
                 FMajorIncrement = m * p;
-                Count = static_cast<int>(Round(FSpan / (m * p)));
+                Count = static_cast<int>(std::nearbyint(FSpan / (m * p)));
                 return;
             }
         d += 1;

@@ -17,12 +17,6 @@
 namespace {
 
 // The message of a caught failure, for the file operations' prefixed messages.
-QString MessageOf(const std::exception &Failure)
-{
-    const auto *framework = dynamic_cast<const Exception *>(&Failure);
-    return framework ? framework->Message() : QString::fromUtf8(Failure.what());
-}
-
 }  // namespace
 
 QChar TiPlotChannelCustom::ColumnSeparator() const
@@ -44,7 +38,7 @@ void TiPlotChannelCustom::SavePropertiesToFile(const QString &FileName)
                                &skip);
         iSaveLinesToFile(&lines, FileName);
     } catch (const std::exception &e) {
-        throw Exception(QStringLiteral("Error Saving Properties - ") + MessageOf(e));
+        throw Exception(QStringLiteral("Error Saving Properties - ") + ExceptionMessage(e));
     }
 }
 
@@ -60,7 +54,7 @@ void TiPlotChannelCustom::LoadPropertiesFromFile(const QString &FileName)
         // A file refused at any line leaves the channel as it was.
         TakeBackOnFailure(this, [&] { iReadPropertiesFromList(this, QStringLiteral("Channel"), &lines); });
     } catch (const std::exception &e) {
-        throw Exception(QStringLiteral("Error Loading Properties - ") + MessageOf(e));
+        throw Exception(QStringLiteral("Error Loading Properties - ") + ExceptionMessage(e));
     }
 }
 

@@ -37,22 +37,22 @@ struct ListSource {
 };
 
 template <auto Getter>
-TiPlotObjectManagerCustom *ManagerOf(const TiPlotMasterManager &Master)
+TiPlotObjectManagerCustom *ListManagerOf(const TiPlotMasterManager &Master)
 {
     return (Master.*Getter)();
 }
 
 const ListSource ListSources[] = {
-    {&TiPlotEditorForm::ToolBarListBox, ManagerOf<&TiPlotMasterManager::ToolBarManager>},
-    {&TiPlotEditorForm::LegendListBox, ManagerOf<&TiPlotMasterManager::LegendManager>},
-    {&TiPlotEditorForm::TableListBox, ManagerOf<&TiPlotMasterManager::TableManager>},
-    {&TiPlotEditorForm::XAxisListBox, ManagerOf<&TiPlotMasterManager::XAxisManager>},
-    {&TiPlotEditorForm::YAxisListBox, ManagerOf<&TiPlotMasterManager::YAxisManager>},
-    {&TiPlotEditorForm::DataViewListBox, ManagerOf<&TiPlotMasterManager::DataViewManager>},
-    {&TiPlotEditorForm::ChannelListBox, ManagerOf<&TiPlotMasterManager::ChannelManager>},
-    {&TiPlotEditorForm::DataCursorListBox, ManagerOf<&TiPlotMasterManager::DataCursorManager>},
-    {&TiPlotEditorForm::LimitListBox, ManagerOf<&TiPlotMasterManager::LimitManager>},
-    {&TiPlotEditorForm::LabelListBox, ManagerOf<&TiPlotMasterManager::LabelManager>},
+    {&TiPlotEditorForm::ToolBarListBox, ListManagerOf<&TiPlotMasterManager::ToolBarManager>},
+    {&TiPlotEditorForm::LegendListBox, ListManagerOf<&TiPlotMasterManager::LegendManager>},
+    {&TiPlotEditorForm::TableListBox, ListManagerOf<&TiPlotMasterManager::TableManager>},
+    {&TiPlotEditorForm::XAxisListBox, ListManagerOf<&TiPlotMasterManager::XAxisManager>},
+    {&TiPlotEditorForm::YAxisListBox, ListManagerOf<&TiPlotMasterManager::YAxisManager>},
+    {&TiPlotEditorForm::DataViewListBox, ListManagerOf<&TiPlotMasterManager::DataViewManager>},
+    {&TiPlotEditorForm::ChannelListBox, ListManagerOf<&TiPlotMasterManager::ChannelManager>},
+    {&TiPlotEditorForm::DataCursorListBox, ListManagerOf<&TiPlotMasterManager::DataCursorManager>},
+    {&TiPlotEditorForm::LimitListBox, ListManagerOf<&TiPlotMasterManager::LimitManager>},
+    {&TiPlotEditorForm::LabelListBox, ListManagerOf<&TiPlotMasterManager::LabelManager>},
 };
 
 // The start folders of the "Control" page's file pickers.

@@ -1,6 +1,7 @@
 #include "plotlib/editor/iPlotLayoutViewer.h"
 
 #include "platform/runtime/ClassBuilder.h"
+#include "platform/runtime/SysUtils.h"
 #include "plotlib/base/iHelpers.h"
 #include "plotlib/plot/iPlotTranslation.h"
 
@@ -13,21 +14,6 @@ T_IMPLEMENT_CLASS(TiPlotLayoutViewer)
 }
 
 namespace {
-
-bool IsDataView(const TiPlotLayoutObject *Object)
-{
-    return dynamic_cast<const TiPlotDataView *>(Object) != nullptr;
-}
-
-bool IsPlaceholder(const TiPlotLayoutObject *Object)
-{
-    return dynamic_cast<const TiPlotDataViewLayout *>(Object) != nullptr;
-}
-
-bool IsAxis(const TiPlotLayoutObject *Object)
-{
-    return dynamic_cast<const TiPlotAxis *>(Object) != nullptr;
-}
 
 bool IsLabel(const TiPlotLayoutObject *Object)
 {
@@ -52,11 +38,6 @@ bool MergesWith(const TiPlotLayoutObject *Dragged, const TiPlotLayoutObject *Ref
 {
     return (IsAxis(Dragged) && IsAxis(Reference)) || (IsLabel(Dragged) && IsLabel(Reference)) ||
            (IsLabel(Dragged) && IsLegend(Reference)) || (IsLegend(Dragged) && IsLabel(Reference));
-}
-
-int Round(double Value)
-{
-    return static_cast<int>(std::nearbyint(Value));
 }
 
 TRect Normalized(int X1, int Y1, int X2, int Y2)
@@ -110,7 +91,7 @@ void TiPlotLayoutViewer::CalcLayoutGeometry(TCanvas *Canvas)
     if (!FLayoutManager)
         return;
     Canvas->SetFont(FFont.get());
-    FCellWidth = Round(Canvas->TextHeight(QStringLiteral("ABC")) * 1.1);
+    FCellWidth = RoundToInt(Canvas->TextHeight(QStringLiteral("ABC")) * 1.1);
     const int c = FCellWidth;
     const int L = FLayoutManager->LeftUniqueCount();
     const int R = FLayoutManager->RightUniqueCount();
@@ -143,11 +124,11 @@ void TiPlotLayoutViewer::CalcLayoutGeometry(TCanvas *Canvas)
                 rect.Bottom = dv.Bottom + (D - z) * c;
             }
             if (IsAxis(object)) {
-                rect.Left = Round(FDataViewWidth * object->StartPercent() / 100 + dv.Left);
-                rect.Right = Round(FDataViewWidth * object->StopPercent() / 100 + dv.Left);
+                rect.Left = RoundToInt(FDataViewWidth * object->StartPercent() / 100 + dv.Left);
+                rect.Right = RoundToInt(FDataViewWidth * object->StopPercent() / 100 + dv.Left);
             } else {
-                rect.Left = Round(viewWidth * object->StartPercent() / 100) + FViewRect.Left;
-                rect.Right = Round(viewWidth * object->StopPercent() / 100) + FViewRect.Left;
+                rect.Left = RoundToInt(viewWidth * object->StartPercent() / 100) + FViewRect.Left;
+                rect.Right = RoundToInt(viewWidth * object->StopPercent() / 100) + FViewRect.Left;
             }
         } else {
             const int D = FLayoutManager->DataViewVert()->ZOrder();
@@ -159,8 +140,8 @@ void TiPlotLayoutViewer::CalcLayoutGeometry(TCanvas *Canvas)
                 rect.Right = dv.Left - (D - z - 1) * c;
             }
             // A start of 0 % lies at the bottom.
-            rect.Top = dv.Bottom - Round(FDataViewHeight * object->StopPercent() / 100);
-            rect.Bottom = dv.Bottom - Round(FDataViewHeight * object->StartPercent() / 100);
+            rect.Top = dv.Bottom - RoundToInt(FDataViewHeight * object->StopPercent() / 100);
+            rect.Bottom = dv.Bottom - RoundToInt(FDataViewHeight * object->StartPercent() / 100);
         }
         object->SetLayoutRect(rect);
     }

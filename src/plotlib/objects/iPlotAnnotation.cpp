@@ -61,11 +61,6 @@ T_IMPLEMENT_CLASS(TiPlotAnnotation)
 
 namespace {
 
-int Nearest(double Value)
-{
-    return static_cast<int>(Round(Value));
-}
-
 // The rectangle's part inside View (empty when they do not overlap).
 TRect Inside(const TRect &Rect, const TRect &View)
 {
@@ -331,8 +326,8 @@ TRect TiPlotAnnotation::TextBox(TCanvas *Canvas, int X, int Y, int Grow)
     if (FTextRotation == ira090 || FTextRotation == ira270)
         std::swap(w, h);
     TRect box(X - w / 2, Y - h / 2, X - w / 2 + w, Y - h / 2 + h);
-    const int dx = Nearest(Canvas->TextWidth(QStringLiteral("A")) * FTextHorzMargin) + w / 2;
-    const int dy = Nearest(Canvas->TextHeight(QStringLiteral("A")) * FTextVertMargin) + h / 2;
+    const int dx = RoundToInt(Canvas->TextWidth(QStringLiteral("A")) * FTextHorzMargin) + w / 2;
+    const int dy = RoundToInt(Canvas->TextHeight(QStringLiteral("A")) * FTextVertMargin) + h / 2;
     switch (FTextHorzAlignment) {
     case iahLeft: box.Offset(dx, 0); break;
     case iahRight: box.Offset(-dx, 0); break;
@@ -359,8 +354,8 @@ void TiPlotAnnotation::DrawTextInRectangle(TCanvas *Canvas, const TRect &Box)
     int h = iTextHeightMultiLine(Canvas, FText);
     if (FTextRotation == ira090 || FTextRotation == ira270)
         std::swap(w, h);
-    const int gapX = Nearest(Canvas->TextWidth(QStringLiteral("0")) * FTextHorzMargin);
-    const int gapY = Nearest(Canvas->TextHeight(QStringLiteral("A")) * FTextVertMargin);
+    const int gapX = RoundToInt(Canvas->TextWidth(QStringLiteral("0")) * FTextHorzMargin);
+    const int gapY = RoundToInt(Canvas->TextHeight(QStringLiteral("A")) * FTextVertMargin);
     TRect strip = Box;
     switch (FTextHorzAlignment) {
     case iahLeft:

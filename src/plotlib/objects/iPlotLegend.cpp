@@ -1,6 +1,7 @@
 #include "plotlib/objects/iPlotLegend.h"
 
 #include "platform/runtime/ClassBuilder.h"
+#include "platform/runtime/SysUtils.h"
 #include "platform/ui/Canvas.h"
 #include "plotlib/axes/iPlotAxis.h"
 #include "plotlib/base/iHelpers.h"
@@ -66,11 +67,6 @@ T_IMPLEMENT_CLASS(TiPlotLegend)
 }
 
 namespace {
-
-int Round(double Value)
-{
-    return static_cast<int>(std::nearbyint(Value));
-}
 
 int CeilDiv(int A, int B)
 {
@@ -205,16 +201,16 @@ void TiPlotLegend::Layout(TCanvas *Canvas)
     FColumnList.clear();
     const int w0 = Canvas->TextWidth(QStringLiteral("0"));
     const int h0 = Canvas->TextHeight(QStringLiteral("0"));
-    const int marginTop = Round(h0 * FMarginTop);
-    const int marginBottom = Round(h0 * FMarginBottom);
-    const int marginLeft = Round(w0 * FMarginLeft);
-    const int marginRight = Round(w0 * FMarginRight);
+    const int marginTop = RoundToInt(h0 * FMarginTop);
+    const int marginBottom = RoundToInt(h0 * FMarginBottom);
+    const int marginLeft = RoundToInt(w0 * FMarginLeft);
+    const int marginRight = RoundToInt(w0 * FMarginRight);
     const TRect draw = DrawRect();
     FInnerRect =
         TRect(draw.Left + marginLeft, draw.Top + marginTop, draw.Right - marginRight, draw.Bottom - marginBottom);
-    FColumnSpacingPixels = Round(w0 * FColumnSpacing);
-    FRowSpacingPixels = Round(h0 * FWrapRowSpacingMin);
-    FWrapSpacingPixels = Round(h0 * FWrapColSpacingMin);
+    FColumnSpacingPixels = RoundToInt(w0 * FColumnSpacing);
+    FRowSpacingPixels = RoundToInt(h0 * FWrapRowSpacingMin);
+    FWrapSpacingPixels = RoundToInt(h0 * FWrapColSpacingMin);
     FItemHeight = h0;
     FMaxItemHeight = 0;
     FColumnTitlesHeightPixels = FColumnTitlesMarginPixels = 0;
@@ -235,7 +231,7 @@ void TiPlotLegend::Layout(TCanvas *Canvas)
 
     // Names.
     if (FChannelNameMaxWidth != 0) {
-        FMaxWidthChannelLabel = Round(w0 * FChannelNameMaxWidth);
+        FMaxWidthChannelLabel = RoundToInt(w0 * FChannelNameMaxWidth);
         for (TiPlotLegendItem &item : FItemList) {
             const QString name = ChannelText(item.Channel);
             Canvas->Font()->Assign(FFont.get());

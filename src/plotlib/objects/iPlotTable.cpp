@@ -35,11 +35,6 @@ T_IMPLEMENT_CLASS(TiPlotTable)
 
 namespace {
 
-int Nearest(double Value)
-{
-    return static_cast<int>(Round(Value));
-}
-
 int ZeroWidth(TCanvas *Canvas)
 {
     return Canvas->TextWidth(QStringLiteral("0"));
@@ -59,7 +54,7 @@ std::uint16_t AlignCell(TiAlignmentHorizontal Alignment, int Margin, TRect &Cell
 void DrawCell(TCanvas *Canvas, const QString &Text, TRect Cell, TiAlignmentHorizontal Alignment, double Margin,
               TColor BackGroundColor)
 {
-    const std::uint16_t align = AlignCell(Alignment, Nearest(Margin * ZeroWidth(Canvas)), Cell);
+    const std::uint16_t align = AlignCell(Alignment, RoundToInt(Margin * ZeroWidth(Canvas)), Cell);
     iDrawText(Canvas, Text, Cell, BackGroundColor, true, align | iTextVCenter | iTextSingleLine);
 }
 
@@ -236,10 +231,10 @@ void TiPlotTable::CalcLayout(TCanvas *Canvas)
     Canvas->Font()->Assign(FColumnTitlesFont.get());
     const int w0 = ZeroWidth(Canvas);
     const int h0 = Canvas->TextHeight(QStringLiteral("0"));
-    const int mt = Nearest(h0 * FMarginTop);
-    const int mb = Nearest(h0 * FMarginBottom);
-    const int ml = Nearest(w0 * FMarginLeft);
-    const int mr = Nearest(w0 * FMarginRight);
+    const int mt = RoundToInt(h0 * FMarginTop);
+    const int mb = RoundToInt(h0 * FMarginBottom);
+    const int ml = RoundToInt(w0 * FMarginLeft);
+    const int mr = RoundToInt(w0 * FMarginRight);
 
     FGridRect = TRect(d.Left + ml, d.Top + mt, d.Right - mr, d.Bottom - mb);
     FTitleRect = TRect(FGridRect.Left, FGridRect.Top, FGridRect.Right, FGridRect.Top + (FColumnTitlesVisible ? h0 : 0));
@@ -248,7 +243,7 @@ void TiPlotTable::CalcLayout(TCanvas *Canvas)
     Canvas->Font()->Assign(FDataFont.get());
     const int w1 = ZeroWidth(Canvas);
     const int h1 = Canvas->TextHeight(QStringLiteral("0"));
-    FRowHeight = h1 + Nearest(h1 * FRowSpacing);
+    FRowHeight = h1 + RoundToInt(h1 * FRowSpacing);
 
     int n = FRowsMax != 0 && FRowsMax < rowCount ? FRowsMax : rowCount;
     FGridRect.Bottom = FTitleRect.Bottom + n * FRowHeight;
@@ -262,10 +257,10 @@ void TiPlotTable::CalcLayout(TCanvas *Canvas)
         if (column->AutoSize) {
             Canvas->Font()->Assign(FColumnTitlesFont.get());
             int t = ZeroWidth(Canvas);
-            int width = Canvas->TextWidth(column->Title) + Nearest(t * FColumnSpacing) + t;
+            int width = Canvas->TextWidth(column->Title) + RoundToInt(t * FColumnSpacing) + t;
             Canvas->Font()->Assign(FDataFont.get());
             t = ZeroWidth(Canvas);
-            const int sp = Nearest(t * FColumnSpacing);
+            const int sp = RoundToInt(t * FColumnSpacing);
             for (int row = 0; row < rowCount; ++row)
                 width = std::max(width, Canvas->TextWidth(RowCells(row)[c]) + sp + t);
             column->WidthPixels = width;
@@ -273,7 +268,7 @@ void TiPlotTable::CalcLayout(TCanvas *Canvas)
             if (w1 > 0)
                 column->Width = width / w1;
         } else {
-            column->WidthPixels = Nearest(column->Width * w1);
+            column->WidthPixels = RoundToInt(column->Width * w1);
         }
         widths += column->WidthPixels;
     }

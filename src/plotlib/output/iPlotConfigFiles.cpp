@@ -20,7 +20,7 @@ namespace {
 
 // The kinds of a "Plot Config" file in their order: the count line's name, the sections' kind
 // word, and how to reach the objects of the plot.
-struct Kind {
+struct ListKind {
     const char *Count;
     const char *Word;
     int (TiPlotComponent::*Number)() const;
@@ -33,7 +33,7 @@ TObject *ItemOf(const TiPlotComponent &Plot, int Index)
     return (Plot.*Get)(Index);
 }
 
-const Kind Kinds[] = {
+const ListKind Kinds[] = {
     {"ChannelCount", "Channel", &TiPlotComponent::ChannelCount,
      &ItemOf<TiPlotChannelCustom, &TiPlotComponent::GetChannel>},
     {"XAxisCount", "XAxis", &TiPlotComponent::XAxisCount, &ItemOf<TiPlotXAxis, &TiPlotComponent::GetXAxis>},
@@ -58,19 +58,13 @@ QString Prefix(const char *Word, int Index)
     return QString::fromLatin1(Word) + QString::number(Index);
 }
 
-QString ReasonOf(const std::exception &Failure)
-{
-    const auto *framework = dynamic_cast<const Exception *>(&Failure);
-    return framework ? framework->Message() : QString::fromUtf8(Failure.what());
-}
-
 // Runs Steps; a failure comes back as a framework exception of Prefix and its own message.
 void Reported(const QString &Prefix, const std::function<void()> &Steps)
 {
     try {
         Steps();
     } catch (const std::exception &e) {
-        throw Exception(Prefix + ReasonOf(e));
+        throw Exception(Prefix + ExceptionMessage(e));
     }
 }
 
@@ -235,12 +229,12 @@ void TiPlotComponent::SavePropertiesToFile(const QString &FileName)
 
         TStringList lines;
         lines.Add(QStringLiteral("File Type = Plot Config"));
-        for (const Kind &kind : Kinds)
+        for (const ListKind &kind : Kinds)
             lines.Add(QString::fromLatin1(kind.Count) + QStringLiteral(" = ") +
                       QString::number((this->*kind.Number)()));
         lines.Add(QStringLiteral("DataViewZHorz = ") + QString::number(DataViewZHorz()));
         lines.Add(QStringLiteral("DataViewZVert = ") + QString::number(DataViewZVert()));
-        for (const Kind &kind : Kinds)
+        for (const ListKind &kind : Kinds)
             for (int i = 0; i < (this->*kind.Number)(); ++i)
                 iWritePropertiesToList(kind.Item(*this, i), Prefix(kind.Word, i), &lines, FDifferentialPropertySave,
                                        nullptr);

@@ -29,12 +29,6 @@ const QString kCompactInterval = QStringLiteral("Compact Interval");
 constexpr float kMissing = 1e38f;
 constexpr float kEndMark = 2e38f;
 
-QString MessageOf(const std::exception &Failure)
-{
-    const auto *framework = dynamic_cast<const Exception *>(&Failure);
-    return framework ? framework->Message() : QString::fromUtf8(Failure.what());
-}
-
 void AppendFloat(std::string &Bytes, double Value)
 {
     const auto bits = std::bit_cast<std::uint32_t>(static_cast<float>(Value));
@@ -179,7 +173,7 @@ void TiPlotComponent::SaveDataToFile(const QString &FileName)
                 throw EWriteError(QString::fromUtf8(error.c_str()));
         }
     } catch (const std::exception &e) {
-        throw Exception(QStringLiteral("Error Saving Data - ") + MessageOf(e));
+        throw Exception(QStringLiteral("Error Saving Data - ") + ExceptionMessage(e));
     }
     FLastDataFileName = FileName;
     if (OnAfterSaveData)
@@ -269,7 +263,7 @@ void TiPlotComponent::LoadDataFromFile(const QString &FileName)
             }
         }
     } catch (const std::exception &e) {
-        throw Exception(QStringLiteral("Error Loading Data - ") + MessageOf(e));
+        throw Exception(QStringLiteral("Error Loading Data - ") + ExceptionMessage(e));
     }
     FLastDataFileName = FileName;
     if (OnAfterLoadData)

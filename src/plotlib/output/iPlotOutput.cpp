@@ -39,12 +39,6 @@ void RestoreToolBarsVisible(const TiPlotComponent *Plot, const std::vector<bool>
         Plot->GetToolBar(i)->SetVisible(Visible[static_cast<std::size_t>(i)]);
 }
 
-QString FailureMessage(const std::exception &e)
-{
-    const auto *framework = dynamic_cast<const Exception *>(&e);
-    return framework ? framework->Message() : QString::fromUtf8(e.what());
-}
-
 }  // namespace
 
 // ---- Paper -------------------------------------------------------------------------------------
@@ -112,7 +106,7 @@ void TiPlotComponent::PrintChart()
         FPrintXStop = axis->Max();
         PrintPages();
     } catch (const std::exception &e) {
-        throw Exception(QStringLiteral("Error Printing : ") + FailureMessage(e));
+        throw Exception(QStringLiteral("Error Printing : ") + ExceptionMessage(e));
     }
 }
 

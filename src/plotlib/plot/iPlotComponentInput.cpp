@@ -11,11 +11,6 @@
 
 namespace {
 
-bool IsAxis(const TObject *Object)
-{
-    return dynamic_cast<const TiPlotAxis *>(Object) != nullptr;
-}
-
 // The buttons of legends, tables and toolbars take their press themselves.
 bool IsButton(const TObject *Object)
 {
@@ -30,11 +25,6 @@ bool IsToolBarButton(const TObject *Object)
 bool IsDataViewOrLegend(const TObject *Object)
 {
     return dynamic_cast<const TiPlotDataView *>(Object) || dynamic_cast<const TiPlotLegend *>(Object);
-}
-
-bool IsPlaceholder(const TObject *Object)
-{
-    return dynamic_cast<const TiPlotDataViewLayout *>(Object) != nullptr;
 }
 
 bool ButtonHeld(TShiftState Shift)

@@ -6,6 +6,7 @@
 
 #include "plotlib/plot/iPlotComponent.h"
 
+#include "platform/runtime/SysUtils.h"
 #include "platform/ui/Bitmap.h"
 #include "plotlib/base/iScopeExit.h"
 
@@ -14,11 +15,6 @@
 #include <vector>
 
 namespace {
-
-int Round(double Value)
-{
-    return static_cast<int>(std::nearbyint(Value));
-}
 
 // A cartesian axis lies inside the data view and takes no room in its band.
 bool IsBandObject(const TiPlotLayoutObject *Object)
@@ -208,19 +204,19 @@ void TiPlotComponent::ComputeLayout(TCanvas *Canvas)
         if (object->Horizontal()) {
             if (toolBar) {
                 const int w = Width() - 2 * b;
-                r.Left = Round(start / 100 * w) + b;
-                r.Right = Round(stop / 100 * w) + b - 1;
+                r.Left = RoundToInt(start / 100 * w) + b;
+                r.Right = RoundToInt(stop / 100 * w) + b - 1;
             } else if (label) {
                 const int w = Width() - b - FOuterMarginLeft - FOuterMarginRight;
-                r.Left = Round(start / 100 * w) + b + FOuterMarginLeft;
-                r.Right = Round(stop / 100 * w) + b + FOuterMarginLeft;
+                r.Left = RoundToInt(start / 100 * w) + b + FOuterMarginLeft;
+                r.Right = RoundToInt(stop / 100 * w) + b + FOuterMarginLeft;
             } else if (bandKind) {
-                r.Left = Round(dvw * start / 100) + dv.Left;
-                r.Right = Round(dvw * stop / 100) + dv.Left;
+                r.Left = RoundToInt(dvw * start / 100) + dv.Left;
+                r.Right = RoundToInt(dvw * stop / 100) + dv.Left;
             }
         } else if (bandKind || label) {
-            r.Top = dv.Bottom - Round(dvh * stop / 100);
-            r.Bottom = dv.Bottom - Round(dvh * start / 100);
+            r.Top = dv.Bottom - RoundToInt(dvh * stop / 100);
+            r.Bottom = dv.Bottom - RoundToInt(dvh * start / 100);
         }
         object->SetDrawRect(r);
     }

@@ -1,6 +1,7 @@
 #include "plotlib/plot/iPlotLabel.h"
 
 #include "platform/runtime/ClassBuilder.h"
+#include "platform/runtime/SysUtils.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ImageList.h"
 #include "plotlib/base/iHelpers.h"
@@ -31,11 +32,6 @@ bool StoreChanged(T &Field, const T &Value)
         return false;
     Field = Value;
     return true;
-}
-
-int Round(double Value)
-{
-    return static_cast<int>(std::nearbyint(Value));
 }
 
 }  // namespace
@@ -150,10 +146,10 @@ void TiPlotLabel::CalcMarginPixels(TCanvas *Canvas)
     const QString zero = QStringLiteral("0");
     const int w = iTextWidthMultiLine(Canvas, zero);
     const int h = iTextHeightMultiLine(Canvas, zero);
-    FMarginTopPixels = Round(h * FMarginTop);
-    FMarginBottomPixels = Round(h * FMarginBottom);
-    FMarginLeftPixels = Round(w * FMarginLeft);
-    FMarginRightPixels = Round(w * FMarginRight);
+    FMarginTopPixels = RoundToInt(h * FMarginTop);
+    FMarginBottomPixels = RoundToInt(h * FMarginBottom);
+    FMarginLeftPixels = RoundToInt(w * FMarginLeft);
+    FMarginRightPixels = RoundToInt(w * FMarginRight);
     FRequiredWidth = iTextHeightMultiLine(Canvas, FCaption) + FMarginTopPixels + FMarginBottomPixels;
 }
 

@@ -13,17 +13,22 @@ T_IMPLEMENT_CLASS(TiPlotDataViewHorz) {}
 
 T_IMPLEMENT_CLASS(TiPlotDataViewVert) {}
 
-namespace {
+bool IsAxis(const TObject *Object)
+{
+    return dynamic_cast<const TiPlotAxis *>(Object) != nullptr;
+}
 
-bool IsDataView(const TiPlotLayoutObject *Object)
+bool IsDataView(const TObject *Object)
 {
     return dynamic_cast<const TiPlotDataView *>(Object) != nullptr;
 }
 
-bool IsPlaceholder(const TiPlotLayoutObject *Object)
+bool IsPlaceholder(const TObject *Object)
 {
     return dynamic_cast<const TiPlotDataViewLayout *>(Object) != nullptr;
 }
+
+namespace {
 
 // Two extents along a band that may not share it: overlapping, or exactly equal.
 bool Conflict(const TiPlotLayoutObject *A, const TiPlotLayoutObject *B)

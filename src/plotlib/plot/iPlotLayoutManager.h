@@ -42,6 +42,11 @@ class TiPlotDataViewVert : public TiPlotDataViewLayout {
     using TiPlotDataViewLayout::TiPlotDataViewLayout;
 };
 
+// What kind of layout object an object is.
+bool IsAxis(const TObject *Object);
+bool IsDataView(const TObject *Object);
+bool IsPlaceholder(const TObject *Object);  // DataViewHorz or DataViewVert
+
 enum TiInsertDirection { iidMerge, iidBelow, iidAbove };
 
 class TiPlotLayoutManager : public TiPlotObjectManagerCustom {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/runtime/SysUtils.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicsFont.h"
 #include "widgets/graphics/AdvGDIP.h"
@@ -12,15 +13,6 @@
 #include "widgets/graphics/AdvGDIPPicture.h"
 
 using namespace advgdip_detail;
-
-namespace {
-
-int Round(double v)
-{
-    return static_cast<int>(std::nearbyint(v));
-}
-
-}  // namespace
 
 // ---- Graphics ------------------------------------------------------------------------------------
 
@@ -245,7 +237,8 @@ Status TGPGraphics::DrawImageRect(TGPImage *image, INT x, INT y, INT width, INT 
 
 Status TGPGraphics::DrawImageRect(TGPImage *image, const TGPRectF &rect)
 {
-    return DrawImageRect(image, Round(rect.X), Round(rect.Y), Round(rect.Width), Round(rect.Height));
+    return DrawImageRect(image, RoundToInt(rect.X), RoundToInt(rect.Y), RoundToInt(rect.Width),
+                         RoundToInt(rect.Height));
 }
 
 Status TGPGraphics::SetClip(TGPRegion *region, CombineMode combineMode)
@@ -350,7 +343,7 @@ int TGPGraphics::TextWidth(const QString &text, TFont *font)
     std::unique_ptr<TGPFont> f(MakeFont(font));
     TGPRectF box{};
     MeasureString(text, static_cast<INT>(text.size()), f.get(), MakeRect(0.0f, 0.0f, 10000.0f, 10000.0f), box);
-    return Round(box.Width);
+    return RoundToInt(box.Width);
 }
 
 int TGPGraphics::TextHeight(const QString &text, TFont *font)
@@ -358,7 +351,7 @@ int TGPGraphics::TextHeight(const QString &text, TFont *font)
     std::unique_ptr<TGPFont> f(MakeFont(font));
     TGPRectF box{};
     MeasureString(text, static_cast<INT>(text.size()), f.get(), MakeRect(0.0f, 0.0f, 10000.0f, 10000.0f), box);
-    return Round(box.Height);
+    return RoundToInt(box.Height);
 }
 
 int TGPGraphics::DrawText(const QString &text, int length, TRect &r, TFont *font, UINT format, TColor background)
@@ -368,7 +361,7 @@ int TGPGraphics::DrawText(const QString &text, int length, TRect &r, TFont *font
         QString working = text;
         // Measuring drops a trailing blank: measure it as a narrow letter instead.
         const int size = font->Size();
-        const int extra = size > 8 ? 2 + Round((size - 8) / 1.5) : 2;
+        const int extra = size > 8 ? 2 + RoundToInt((size - 8) / 1.5) : 2;
         if (working.size() > 1 && working.endsWith(u' '))
             working[working.size() - 1] = u'i';
         TGPRectF box{};
@@ -376,8 +369,8 @@ int TGPGraphics::DrawText(const QString &text, int length, TRect &r, TFont *font
                       MakeRect(static_cast<REAL>(r.Left), static_cast<REAL>(r.Top),
                                static_cast<REAL>(r.Right - r.Left + 1000), static_cast<REAL>(r.Bottom - r.Top)),
                       box);
-        r.Right = r.Left + Round(box.Width - extra);
-        r.Bottom = r.Top + Round(box.Height);
+        r.Right = r.Left + RoundToInt(box.Width - extra);
+        r.Bottom = r.Top + RoundToInt(box.Height);
         if (background != clNone) {
             TGPSolidBrush brush(ARGBFromColor(background));
             FillRectangle(&brush, static_cast<REAL>(r.Left + 1), static_cast<REAL>(r.Top), box.Width - extra + 1,

@@ -13,7 +13,7 @@ T_IMPLEMENT_CLASS(TAdvGDIPPicture) {}
 
 namespace {
 
-const bool registered =
+const bool AdvGDIPPictureRegistered =
     (RegisterGraphicClass("TAdvGDIPPicture",
                           []() -> std::unique_ptr<TGraphic> { return std::make_unique<TAdvGDIPPicture>(); }),
      true);

@@ -85,11 +85,6 @@ int PercentOf(std::int64_t value, std::int64_t min, std::int64_t max)
     return static_cast<int>(std::clamp<std::int64_t>(Round(percent), 0, 100));
 }
 
-int RoundInt(double value)
-{
-    return static_cast<int>(Round(value));
-}
-
 // Lengths along the bar become rectangles: a horizontal bar runs left to right, a vertical one
 // from the bottom upward.
 struct TBarGeometry {
@@ -123,10 +118,12 @@ void DrawGradientStrip(TCanvas *canvas, TColor from, TColor to, bool alongX, con
     const TColor a = ColorToRGB(from), z = ColorToRGB(to);
     const double band = static_cast<double>(length) / steps;
     for (int n = 0; n < steps; ++n) {
-        const auto channel = [&](int ca, int cz) { return ca + RoundInt(static_cast<double>(n) * (cz - ca) / steps); };
+        const auto channel = [&](int ca, int cz) {
+            return ca + RoundToInt(static_cast<double>(n) * (cz - ca) / steps);
+        };
         const TColor color = RGB(channel(GetRValue(a), GetRValue(z)), channel(GetGValue(a), GetGValue(z)),
                                  channel(GetBValue(a), GetBValue(z)));
-        const int start = RoundInt(n * band);
+        const int start = RoundToInt(n * band);
         const int end = std::min(length, start + static_cast<int>(band) + 1);
         if (alongX)
             FillBox(canvas, TRect(r.Left + start, r.Top, r.Left + end, r.Bottom), color);
@@ -203,8 +200,8 @@ void DrawGauge(TCanvas *canvas, const TRect &r, const TGaugeSettings &settings)
     const int C = L - 2;
     // Level zones, each ending where the next begins; the last ends at C.
     if (s.Level0BkColor != clNone || s.Level1BkColor != clNone || s.Level2BkColor != clNone) {
-        const int len0 = RoundInt(C * s.Level1Perc / 100.0);
-        const int len1 = RoundInt(C * (s.Level2Perc - s.Level1Perc) / 100.0);
+        const int len0 = RoundToInt(C * s.Level1Perc / 100.0);
+        const int len1 = RoundToInt(C * (s.Level2Perc - s.Level1Perc) / 100.0);
         const int len2 = C - len0 - len1;
         const TColor zone[] = {s.Level0BkColor, s.Level1BkColor, s.Level2BkColor};
         const int ends[] = {len0, len0 + len1, len0 + len1 + len2};
@@ -218,13 +215,13 @@ void DrawGauge(TCanvas *canvas, const TRect &r, const TGaugeSettings &settings)
 
     if (p > 0) {
         if (s.Stacked) {
-            const int len0 = RoundInt(C * std::min(p, s.Level1Perc) / 100.0);
+            const int len0 = RoundToInt(C * std::min(p, s.Level1Perc) / 100.0);
             PaintPart(canvas, bar.Part(2, len0, 1, A - 1), s.Level0Color, s.Level0ColorTo, s);
             if (p >= s.Level1Perc) {
-                const int len1 = RoundInt(C * (std::min(p, s.Level2Perc) - s.Level1Perc) / 100.0);
+                const int len1 = RoundToInt(C * (std::min(p, s.Level2Perc) - s.Level1Perc) / 100.0);
                 PaintPart(canvas, bar.Part(len0, len0 + len1, 1, A - 1), s.Level1Color, s.Level1ColorTo, s);
                 if (p >= s.Level2Perc) {
-                    const int len2 = p == 100 ? C - len0 - len1 : RoundInt(C * (p - s.Level2Perc) / 100.0);
+                    const int len2 = p == 100 ? C - len0 - len1 : RoundToInt(C * (p - s.Level2Perc) / 100.0);
                     PaintPart(canvas, bar.Part(len0 + len1, len0 + len1 + len2, 1, A - 1), s.Level2Color,
                               s.Level2ColorTo, s);
                 }
@@ -238,9 +235,9 @@ void DrawGauge(TCanvas *canvas, const TRect &r, const TGaugeSettings &settings)
             else if (p < 100)
                 color = s.Level2Color, colorTo = s.Level2ColorTo;
             if (s.CompletionSmooth) {
-                PaintPart(canvas, bar.Part(2, RoundInt(p * C / 100.0), 2, A - 2), color, colorTo, s);
+                PaintPart(canvas, bar.Part(2, RoundToInt(p * C / 100.0), 2, A - 2), color, colorTo, s);
             } else {
-                const int F = RoundInt(C * p / 100.0);
+                const int F = RoundToInt(C * p / 100.0);
                 if (F >= 2 && F <= 9) {
                     PaintPart(canvas, bar.Part(2, F + 1, 2, A - 2), color, colorTo, s);
                 } else if (F >= 10) {
@@ -263,7 +260,7 @@ void DrawGauge(TCanvas *canvas, const TRect &r, const TGaugeSettings &settings)
 
     if (s.Infinite) {
         // Only a window of about 22 pixels around the sliding position keeps the fill.
-        const int O = L < 5 ? 0 : RoundInt(s.InfinitePos / 100.0 * (L - 4));
+        const int O = L < 5 ? 0 : RoundToInt(s.InfinitePos / 100.0 * (L - 4));
         const auto across = [&](int from, int to, int a, int b) {
             return s.Orientation == goHorizontal ? TRect(from, a, to, b) : TRect(a, from, b, to);
         };

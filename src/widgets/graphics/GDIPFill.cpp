@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "platform/settings/MemIniFile.h"
 #include "platform/runtime/ClassBuilder.h"
-#include "platform/ui/Clipbrd.h"
 #include "platform/runtime/Exception.h"
 #include "platform/runtime/FormReader.h"
 #include "platform/runtime/FormWriter.h"
+#include "platform/runtime/SysUtils.h"
+#include "platform/settings/MemIniFile.h"
+#include "platform/ui/Clipbrd.h"
 
 T_IMPLEMENT_CLASS(TGDIPFill)
 {
@@ -84,11 +85,6 @@ TClipboardFormat ClipboardFormat()
 }
 const TClipboardFormat registeredFormat = ClipboardFormat();
 
-int Round(double v)
-{
-    return static_cast<int>(std::nearbyint(v));
-}
-
 // Which corners of a rounding type are round: top-left, top-right, bottom-right, bottom-left.
 struct Corners {
     bool tl, tr, br, bl;
@@ -152,11 +148,11 @@ void GetAspectSize(int areaW, int areaH, int picW, int picH, TPictureMode mode, 
     }
     if (static_cast<double>(areaW) / areaH > static_cast<double>(picW) / picH) {
         h = areaH;
-        w = Round(static_cast<double>(picW) * areaH / picH);
+        w = RoundToInt(static_cast<double>(picW) * areaH / picH);
     }
     else {
         w = areaW;
-        h = Round(static_cast<double>(picH) * areaW / picW);
+        h = RoundToInt(static_cast<double>(picH) * areaW / picW);
     }
 }
 
@@ -460,10 +456,10 @@ TGPRectF TGDIPFill::Fill(TGPGraphics *graphics, const TGPRectF &R, BYTE ABorderO
         if (FBackGroundPictureMode == pmInsideFill && FGradientType == gtTexture) {
             std::unique_ptr<TGPGraphicsPath> shape(CreateRoundRectPath(body, FRounding, FRoundingType));
             graphics->SetClip(shape.get());
-            DrawFillPicture(graphics, FBackGroundPicture.get(), Round(x), Round(y), Round(x + w), Round(y + h),
-                            FBackGroundPicture->Width(), FBackGroundPicture->Height(), FBackGroundPicturePosition,
-                            FBackGroundPictureLeft, FBackGroundPictureTop, FBackGroundPictureAspectRatio,
-                            FBackGroundPictureAspectMode);
+            DrawFillPicture(graphics, FBackGroundPicture.get(), RoundToInt(x), RoundToInt(y), RoundToInt(x + w),
+                            RoundToInt(y + h), FBackGroundPicture->Width(), FBackGroundPicture->Height(),
+                            FBackGroundPicturePosition, FBackGroundPictureLeft, FBackGroundPictureTop,
+                            FBackGroundPictureAspectRatio, FBackGroundPictureAspectMode);
             graphics->ResetClip();
         }
         // Border.
@@ -489,13 +485,13 @@ TGPRectF TGDIPFill::Fill(TGPGraphics *graphics, const TGPRectF &R, BYTE ABorderO
         graphics->SetSmoothingMode(before);
     }
     if (FBackGroundPictureMode == pmOutsideFill && FGradientType == gtTexture)
-        DrawFillPicture(graphics, FBackGroundPicture.get(), Round(x), Round(y), Round(x + w), Round(y + h),
-                        FBackGroundPicture->Width(), FBackGroundPicture->Height(), FBackGroundPicturePosition,
-                        FBackGroundPictureLeft, FBackGroundPictureTop, FBackGroundPictureAspectRatio,
-                        FBackGroundPictureAspectMode);
+        DrawFillPicture(graphics, FBackGroundPicture.get(), RoundToInt(x), RoundToInt(y), RoundToInt(x + w),
+                        RoundToInt(y + h), FBackGroundPicture->Width(), FBackGroundPicture->Height(),
+                        FBackGroundPicturePosition, FBackGroundPictureLeft, FBackGroundPictureTop,
+                        FBackGroundPictureAspectRatio, FBackGroundPictureAspectMode);
     if (!FPicture->Empty()) {
         const bool own = FPictureSize == psOriginal;
-        DrawFillPicture(graphics, FPicture.get(), Round(x), Round(y), Round(x + w), Round(y + h),
+        DrawFillPicture(graphics, FPicture.get(), RoundToInt(x), RoundToInt(y), RoundToInt(x + w), RoundToInt(y + h),
                         own ? FPicture->Width() : FPictureWidth, own ? FPicture->Height() : FPictureHeight,
                         FPicturePosition, FPictureLeft, FPictureTop, FPictureAspectRatio, FPictureAspectMode);
     }

@@ -7,7 +7,7 @@
 T_IMPLEMENT_CLASS(TGDIPPicture) {}
 
 namespace {
-const bool registered =
+const bool GDIPPictureRegistered =
     (RegisterGraphicClass("TGDIPPicture",
                           []() -> std::unique_ptr<TGraphic> { return std::make_unique<TGDIPPicture>(); }),
      true);

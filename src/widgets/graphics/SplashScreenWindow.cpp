@@ -9,6 +9,7 @@
 #include "platform/runtime/ClassBuilder.h"
 #include "platform/runtime/Exception.h"
 #include "platform/runtime/Streams.h"
+#include "platform/runtime/SysUtils.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/ImageList.h"
@@ -20,11 +21,6 @@ T_IMPLEMENT_CLASS(TSplashScreenWindow) {}
 
 namespace {
 
-int Round(double v)
-{
-    return static_cast<int>(std::nearbyint(v));
-}
-
 TSplashSleep &SleepFunction()
 {
     static TSplashSleep sleep = [](unsigned ms) { os::Sleep(ms); };
@@ -32,7 +28,7 @@ TSplashSleep &SleepFunction()
 }
 
 // How far a fill's border reaches in: 1 for a width of 1, else half the width rounded up.
-int BorderInset(const TGDIPFill *fill)
+int SplashBorderInset(const TGDIPFill *fill)
 {
     return fill->BorderWidth() == 1 ? 1 : (fill->BorderWidth() + 1) / 2;
 }
@@ -91,8 +87,8 @@ void AlignInRect(int &x, int &y, const TGPRectF &box, TAdvSmoothSplashScreenLoca
     // of the room left before the text is 0, a half or all of it.
     const int place = location == cpCustom ? 0 : static_cast<int>(location);
     const auto offset = [](int share, int room) { return share == 0 ? 0 : share == 1 ? room / 2 : room; };
-    x = offset(place % 3, Round(box.Width) - w) + Round(box.X);
-    y = offset(place / 3, Round(box.Height) - h) + Round(box.Y);
+    x = offset(place % 3, RoundToInt(box.Width) - w) + RoundToInt(box.X);
+    y = offset(place / 3, RoundToInt(box.Height) - h) + RoundToInt(box.Y);
 }
 
 void DrawGradientText(TGPGraphics *g, const QString &text, TPoint position, TSize &size, int textRendering, int angle,
@@ -111,7 +107,7 @@ void DrawGradientText(TGPGraphics *g, const QString &text, TPoint position, TSiz
     const REAL x = static_cast<REAL>(position.X), y = static_cast<REAL>(position.Y);
     TGPRectF box{};
     g->MeasureString(text, -1, gpFont.get(), MakeRect(x, y, 1500.0f, 500.0f), &format, box);
-    size = TSize(Round(box.Width), Round(box.Height));
+    size = TSize(RoundToInt(box.Width), RoundToInt(box.Height));
     if (measureOnly)
         return;
     const ARGB start = ARGBFromAlphaColor(startOpacity, startColor);
@@ -137,8 +133,8 @@ void DrawGradientText(TGPGraphics *g, const QString &text, TPoint position, TSiz
         brush = std::make_unique<TGPLinearGradientBrush>(MakePoint(x + w, y), MakePoint(x, y + h), end, start);
         break;
     case gtAngle: {
-        auto angled = std::make_unique<TGPLinearGradientBrush>(MakeRect(x, y, static_cast<REAL>(Round(w + 10)), h + 10),
-                                                               start, end, static_cast<REAL>(angle), 1);
+        auto angled = std::make_unique<TGPLinearGradientBrush>(
+            MakeRect(x, y, static_cast<REAL>(RoundToInt(w + 10)), h + 10), start, end, static_cast<REAL>(angle), 1);
         angled->SetGammaCorrection(1);
         brush = std::move(angled);
         break;
@@ -159,7 +155,7 @@ void DrawGradientText(TGPGraphics *g, const QString &text, TPoint position, TSiz
     }
     if (!brush)
         return;
-    g->DrawString(text, -1, gpFont.get(), MakeRect(x, y, static_cast<REAL>(Round(w + 10)), h + 10), &format,
+    g->DrawString(text, -1, gpFont.get(), MakeRect(x, y, static_cast<REAL>(RoundToInt(w + 10)), h + 10), &format,
                   brush.get());
 }
 
@@ -345,7 +341,7 @@ void TSplashScreenWindow::PaintContent(TGPGraphics *g)
     // above the fill's shadow.
     TRect content(0, 0, W - 1, H - 1);
     if (fill->BorderColor() != clNone) {
-        const int b = BorderInset(fill);
+        const int b = SplashBorderInset(fill);
         content = TRect(content.Left + b, content.Top + b, content.Right - b, content.Bottom - b);
     }
     const int shadow = fill->ShadowColor() != clNone ? fill->ShadowOffset() : 0;
@@ -565,7 +561,7 @@ void TSplashScreenWindow::DrawTopLayerItems(TGPGraphics *g, const TRect &content
                             text->URLColor(),
                             text->ShadowColor(),
                             text->ShadowOffset()};
-        const TSize size = html.Run(text->Text(), TRect(0, 0, Round(box.Width), Round(box.Height)), true);
+        const TSize size = html.Run(text->Text(), TRect(0, 0, RoundToInt(box.Width), RoundToInt(box.Height)), true);
         int x = text->Left(), y = text->Top();
         if (text->Location() != cpCustom)
             AlignInRect(x, y, box, text->Location(), size.cy, size.cx);
@@ -622,7 +618,7 @@ TSplashScreenWindow *CreateSplashWindow(TAdvSmoothSplashScreen *component)
     TAdvGDIPPicture *picture = fill->Picture();
     if (component->AutoAdaptPictureSize() && !picture->Empty()) {
         picture->GetImageSizes();
-        const int b = BorderInset(fill);
+        const int b = SplashBorderInset(fill);
         width = picture->Width() + 2 * b;
         height = picture->Height() + 2 * b;
     }

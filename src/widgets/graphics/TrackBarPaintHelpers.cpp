@@ -11,12 +11,7 @@ namespace trackbar {
 
 namespace {
 
-int RoundInt(double value)
-{
-    return static_cast<int>(Round(value));
-}
-
-void Line(TCanvas *canvas, int x1, int y1, int x2, int y2)
+void DrawLine(TCanvas *canvas, int x1, int y1, int x2, int y2)
 {
     canvas->MoveTo(x1, y1);
     canvas->LineTo(x2, y2);
@@ -65,11 +60,11 @@ void DrawBandGradient(TCanvas *canvas, TColor from, TColor to, bool horizontal, 
     const double dg = static_cast<double>(GetGValue(z) - GetGValue(a)) / steps;
     const double db = static_cast<double>(GetBValue(z) - GetBValue(a)) / steps;
     const double band = static_cast<double>(horizontal ? r.Width() : r.Height()) / steps;
-    const int width = RoundInt(band) + 1;
+    const int width = RoundToInt(band) + 1;
     for (int n = 0; n < steps; ++n) {
-        const TColor color =
-            RGB(GetRValue(a) + RoundInt(n * dr), GetGValue(a) + RoundInt(n * dg), GetBValue(a) + RoundInt(n * db));
-        const int start = RoundInt(n * band);
+        const TColor color = RGB(GetRValue(a) + RoundToInt(n * dr), GetGValue(a) + RoundToInt(n * dg),
+                                 GetBValue(a) + RoundToInt(n * db));
+        const int start = RoundToInt(n * band);
         const TRect strip = horizontal ? TRect(r.Left + start, r.Top, r.Left + start + width, r.Bottom)
                                        : TRect(r.Left, r.Top + start, r.Right, r.Top + start + width);
         if (strip.Right > strip.Left && strip.Bottom > strip.Top && canvas->RectVisible(strip))
@@ -116,7 +111,7 @@ TColor MixColors(TColor a, TColor b, int percent)
         return b;
     const TColor ca = ColorToRGB(a), cb = ColorToRGB(b);
     const double f = percent / 100.0;
-    const auto mix = [f](int x, int y) { return RoundInt(f * x + (1 - f) * y); };
+    const auto mix = [f](int x, int y) { return RoundToInt(f * x + (1 - f) * y); };
     return RGB(mix(GetRValue(ca), GetRValue(cb)), mix(GetGValue(ca), GetGValue(cb)), mix(GetBValue(ca), GetBValue(cb)));
 }
 
@@ -125,15 +120,15 @@ void Draw3DFrame(TCanvas *canvas, const TRect &r, bool raised, TColor light, TCo
     const int L = r.Left, T = r.Top, R = r.Right, B = r.Bottom;
     canvas->Pen()->SetColor(raised ? dark : light);
     if (r.Height() > 2)
-        Line(canvas, L, T, L, B);
-    Line(canvas, L, T, R, T);
-    Line(canvas, R - 2, T, R - 2, B - 2);
-    Line(canvas, R - 2, B - 2, L, B - 2);
+        DrawLine(canvas, L, T, L, B);
+    DrawLine(canvas, L, T, R, T);
+    DrawLine(canvas, R - 2, T, R - 2, B - 2);
+    DrawLine(canvas, R - 2, B - 2, L, B - 2);
     canvas->Pen()->SetColor(raised ? light : dark);
-    Line(canvas, L + 1, B - 1, R - 1, B - 1);
-    Line(canvas, R - 1, B - 1, R - 1, T - 1);
-    Line(canvas, L + 1, B - 1, L + 1, T + 1);
-    Line(canvas, L + 1, T + 1, R - 2, T + 1);
+    DrawLine(canvas, L + 1, B - 1, R - 1, B - 1);
+    DrawLine(canvas, R - 1, B - 1, R - 1, T - 1);
+    DrawLine(canvas, L + 1, B - 1, L + 1, T + 1);
+    DrawLine(canvas, L + 1, T + 1, R - 2, T + 1);
 }
 
 ARGB ColorToARGB(TColor color)
@@ -273,10 +268,10 @@ void DrawFocusRectangle(TCanvas *canvas, const TRect &r, TColor color)
     canvas->Pen()->SetWidth(1);
     // The pixels between the dots keep what is there.
     const int mode = canvas->SetBkMode(TRANSPARENT);
-    Line(canvas, r.Left, r.Top, r.Right, r.Top);
-    Line(canvas, r.Right, r.Top, r.Right, r.Bottom);
-    Line(canvas, r.Right, r.Bottom, r.Left, r.Bottom);
-    Line(canvas, r.Left, r.Bottom, r.Left, r.Top);
+    DrawLine(canvas, r.Left, r.Top, r.Right, r.Top);
+    DrawLine(canvas, r.Right, r.Top, r.Right, r.Bottom);
+    DrawLine(canvas, r.Right, r.Bottom, r.Left, r.Bottom);
+    DrawLine(canvas, r.Left, r.Bottom, r.Left, r.Top);
     canvas->SetBkMode(mode);
     canvas->Pen()->SetStyle(psSolid);
 }

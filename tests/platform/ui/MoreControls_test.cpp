@@ -100,16 +100,16 @@ struct Controls {
     }
 };
 
-struct Rule {
+struct MoreRule {
     const char *name;
     std::function<void(Controls &)> drive;
     std::vector<std::string> expected;
 };
 
 // Names the case in test listings (ctest shows it) instead of the bytes of the struct.
-void PrintTo(const Rule &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const MoreRule &c, std::ostream *os) { *os << c.name; }
 
-const Rule kRules[] = {
+const MoreRule kMoreRules[] = {
     {"value list row by code asks the cell selection", [](Controls &c) { c.vle->SetRow(3); }, {"select 1,3"}},
     {"value list click on a row by the user passes the row",
      [](Controls &c) { TInputRouter::Click(c.form, Point(40, 10 + 2 + 18 + 18 + 5)); },
@@ -157,7 +157,7 @@ const Rule kRules[] = {
      {"tree change node"}},
 };
 
-class MoreFiringRules : public ::testing::TestWithParam<Rule> {};
+class MoreFiringRules : public ::testing::TestWithParam<MoreRule> {};
 
 TEST_P(MoreFiringRules, EventsFollowTheFramework)
 {
@@ -167,7 +167,7 @@ TEST_P(MoreFiringRules, EventsFollowTheFramework)
     EXPECT_TRUE(c.script.Failures().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, MoreFiringRules, ::testing::ValuesIn(kRules), stdtest::ParamName());
+INSTANTIATE_TEST_SUITE_P(Rules, MoreFiringRules, ::testing::ValuesIn(kMoreRules), stdtest::ParamName());
 
 TEST(MoreControls, StateAfterTheEvents)
 {

@@ -112,7 +112,7 @@ struct FiringRule {
 // Names the case in test listings (ctest shows it) instead of the bytes of the struct.
 void PrintTo(const FiringRule &c, std::ostream *os) { *os << c.name; }
 
-const FiringRule kRules[] = {
+const FiringRule kFiringRules[] = {
     {"edit text by code fires OnChange", [](Fixture &f) { f.edit->SetText("abc"); }, {"edit change"}},
     {"edit same text by code fires nothing",
      [](Fixture &f) {
@@ -266,7 +266,7 @@ TEST(FiringRulesState, WhatTheEventsLeaveBehind)
     EXPECT_TRUE(f.check->Checked());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, FiringRules, ::testing::ValuesIn(kRules), stdtest::ParamName());
+INSTANTIATE_TEST_SUITE_P(Rules, FiringRules, ::testing::ValuesIn(kFiringRules), stdtest::ParamName());
 
 // Keys while a combo box's list is open move its highlight; Enter chooses, Esc keeps the value.
 struct OpenListKeys {

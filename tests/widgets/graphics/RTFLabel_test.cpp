@@ -16,11 +16,11 @@ const char *const kDocument = R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}{\colortbl;\re
                               R"(\f0\fs28\cf1 Serial control codes\par second line\par})";
 
 // A label on a form whose own colour differs from the label's.
-struct Fixture {
+struct LabelOnForm {
     TForm form{nullptr};
     TRTFLabel *label = new TRTFLabel(&form);
 
-    explicit Fixture(TColor formColor = clYellow)
+    explicit LabelOnForm(TColor formColor = clYellow)
     {
         form.SetBounds(0, 0, 400, 300);
         form.SetColor(formColor);
@@ -75,7 +75,7 @@ int FirstLineHeight(const QImage &img)
 
 TEST(RTFLabel, PrintsTheDocumentOnThePrinterAtThePrintersResolution)
 {
-    Fixture f;
+    LabelOnForm f;
     f.label->SetRichText(QString::fromLatin1(kDocument));
     TRecordingPrinterBackend backend;
     backend.Printers = {TPrinterDevice{.Name = QStringLiteral("Office"), .DpiX = 300, .DpiY = 300}};
@@ -111,14 +111,14 @@ TEST(RTFLabel, RendersIntoTwipsWithAOnePixelMargin)
 
 TEST(RTFLabel, AnEmptyDocumentLeavesOnlyTheLabelBackground)
 {
-    Fixture f;
+    LabelOnForm f;
     const QImage img = f.Render();
     EXPECT_EQ(CountOf(img, clWhite), 300 * 120);
 }
 
 TEST(RTFLabel, ShowsTheStoredDocumentWhateverTheHighBytesHold)
 {
-    Fixture f;
+    LabelOnForm f;
     f.label->SetRichText(QString::fromLatin1(kDocument));
     const QImage plain = f.Render();
     EXPECT_GT(Bluish(plain), 40);
@@ -135,7 +135,7 @@ TEST(RTFLabel, ShowsTheStoredDocumentWhateverTheHighBytesHold)
 
 TEST(RTFLabel, TransparentTakesTheParentsColourAsBackground)
 {
-    Fixture f(clYellow);
+    LabelOnForm f(clYellow);
     // The form paints a red area under the label, which the rich edit's background covers.
     auto *under = new TPaintBox(&f.form);
     under->SetParent(&f.form);
@@ -156,7 +156,7 @@ TEST(RTFLabel, TransparentTakesTheParentsColourAsBackground)
 
 TEST(RTFLabel, UpdatesNestAndOnlyTheOutermostEndCapturesTheRichEdit)
 {
-    Fixture f;
+    LabelOnForm f;
     f.label->EndUpdate();  // unmatched: nothing happens
     EXPECT_EQ(f.label->RichText(), "");
     f.label->BeginUpdate();
@@ -203,7 +203,7 @@ TEST(RTFLabel, AStoredWordWrapDoesNotReachTheRendererARunTimeOneDoes)
     const QString longLine =
         QStringLiteral(R"({\rtf1\ansi\fs24 )") + QString(40, QChar(u'w')).replace(u'w', "word ") + QStringLiteral("}");
     // Read from a form: the stored True is kept, but the rich edit does not wrap.
-    Fixture f;
+    LabelOnForm f;
     f.label->SetComponentState(csLoading, true);
     f.label->SetWordWrap(true);
     f.label->SetComponentState(csLoading, false);
