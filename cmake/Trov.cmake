@@ -5,6 +5,10 @@ get_filename_component(TROV_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 # Warnings for our own code; third-party headers come in as system headers and stay quiet.
 add_library(trov_warnings INTERFACE)
 target_compile_options(trov_warnings INTERFACE -Wall -Wextra $<$<BOOL:${TROV_WERROR}>:-Werror>)
+# In a batch, a type from a file's anonymous namespace looks to GCC as if it came from a header.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(trov_warnings INTERFACE -Wno-subobject-linkage)
+endif()
 
 if(TROV_SANITIZE STREQUAL "address")
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
