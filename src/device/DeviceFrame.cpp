@@ -16,11 +16,11 @@ BSTM BuildDeviceFrame(std::uint8_t source, std::uint8_t destination, std::uint8_
     BSTM frame(payload.size() + FrameOverhead);
     frame[0] = FrameDle;
     frame[1] = FrameStx;
-    frame[2] = source;
-    frame[3] = destination;
+    frame[FrameSourceOffset] = source;
+    frame[FrameAddressOffset] = destination;
     frame[4] = static_cast<std::uint8_t>(payload.size() + 1);
-    frame[5] = command;
-    std::copy(payload.begin(), payload.end(), frame.begin() + 6);
+    frame[FrameCommandOffset] = command;
+    std::copy(payload.begin(), payload.end(), frame.begin() + FramePayloadOffset);
     const std::size_t n = frame.size();
     frame[n - 3] = FrameDle;
     frame[n - 2] = FrameEtx;
@@ -38,10 +38,10 @@ std::optional<DeviceFrame> ParseDeviceFrame(std::span<const std::uint8_t> bytes)
     if (len == 0 || n != DeviceFrameSize(len) || bytes[n - 3] != FrameDle || bytes[n - 2] != FrameEtx)
         return std::nullopt;
     DeviceFrame frame;
-    frame.Source = bytes[2];
-    frame.Destination = bytes[3];
-    frame.Command = bytes[5];
-    frame.Payload = bytes.subspan(6, len - 1u);
+    frame.Source = bytes[FrameSourceOffset];
+    frame.Destination = bytes[FrameAddressOffset];
+    frame.Command = bytes[FrameCommandOffset];
+    frame.Payload = bytes.subspan(FramePayloadOffset, len - 1u);
     frame.ChecksumOk = FrameChecksum(bytes.first(n - 1)) == bytes[n - 1];
     return frame;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Exception.h"
+#include "platform/runtime/SysUtils.h"
 #include "platform/ui/Canvas.h"
 #include "plotlib/axes/iPlotMath.h"
 #include "plotlib/base/iHelpers.h"
@@ -119,7 +120,7 @@ void TiPlotAxis::CalcScaleRect(TCanvas *Canvas)
             c = GetLabelsMaxWidth(Canvas, FLabelsFont.get());
         else if (straight)
             c = iTextHeightMultiLine(Canvas, GetLabelText(FMin));
-        const int e = cartesian ? 0 : (c + static_cast<int>(std::nearbyint(b * FStackingEndsMargin))) / 2;
+        const int e = cartesian ? 0 : (c + RoundToInt(b * FStackingEndsMargin)) / 2;
         FScaleRect.Bottom = StartStacked() ? d.Bottom - e : d.Bottom;
         FScaleRect.Top = StopStacked() ? d.Top + e : d.Top;
         FFocusRect.Bottom = FScaleRect.Bottom + e;
@@ -348,7 +349,7 @@ void TiPlotAxis::CalcTicks(TCanvas *Canvas)
         int year = 0, month = 0, day = 0;
         DecodeDate(FMin, year, month, day);
         const double timeOfDay = std::fabs(FMin - std::trunc(FMin));
-        const int k = static_cast<int>(std::nearbyint(FMajorIncrement));
+        const int k = RoundToInt(FMajorIncrement);
         if (FMonthModeEnabled) {
             const int m = std::max(1, (month / k) * k);
             p = IncMonth(EncodeDate(year, m, 1) + timeOfDay, -k);
@@ -427,7 +428,7 @@ void TiPlotAxis::CalcDecimalIncrement(int MaxTicks, int &Count)
         for (double m : {1.0, 2.0, 5.0})
             if (MaxTicks >= FSpan / (m * p)) {
                 FMajorIncrement = m * p;
-                Count = static_cast<int>(std::nearbyint(FSpan / (m * p)));
+                Count = RoundToInt(FSpan / (m * p));
                 return;
             }
         d += 1;

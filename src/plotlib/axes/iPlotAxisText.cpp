@@ -215,7 +215,7 @@ QString TiPlotAxis::GetLegendText(double Value)
 int TiPlotAxis::GetLabelsMaxWidth(TCanvas *Canvas, TFont *Font)
 {
     Canvas->Font()->Assign(Font);
-    int widest = static_cast<int>(std::nearbyint(Canvas->TextWidth(QStringLiteral("0")) * FLabelsMinLength));
+    int widest = RoundToInt(Canvas->TextWidth(QStringLiteral("0")) * FLabelsMinLength);
     // A label of the scale's order of magnitude; it may grow the reserve as well.
     const double sample = FSpan + std::trunc(FMin / FSpan) * FSpan;
     widest = std::max(widest, iTextWidthMultiLine(Canvas, GetLabelTextAdjusting(sample)));
@@ -228,12 +228,12 @@ int TiPlotAxis::GetLegendTextWidth(TCanvas *Canvas, TFont *Font)
 {
     Canvas->Font()->Assign(Font);
     const double length = LegendSettings().MinLength;
-    return static_cast<int>(std::nearbyint(iTextWidthMultiLine(Canvas, QStringLiteral("0")) * length));
+    return RoundToInt(iTextWidthMultiLine(Canvas, QStringLiteral("0")) * length);
 }
 
 int TiPlotAxis::GetCursorTextWidth(TCanvas *Canvas, TFont *Font)
 {
     Canvas->Font()->Assign(Font);
     const double length = CursorSettings().MinLength;
-    return static_cast<int>(std::nearbyint(iTextWidthMultiLine(Canvas, QStringLiteral("0")) * length));
+    return RoundToInt(iTextWidthMultiLine(Canvas, QStringLiteral("0")) * length);
 }

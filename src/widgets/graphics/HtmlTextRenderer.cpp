@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/runtime/SysUtils.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/CanvasGdi.h"
 #include "platform/ui/GraphicsFont.h"
@@ -943,7 +944,7 @@ void DrawShellIcon(TCanvas *canvas, int x, int y, TSize &size, double scale, boo
     // Printed: the icon on a bitmap of its own, copied stretched and opaque.
     TBitmap flat(side, side);
     flat.Canvas()->DrawImage(TRect(0, 0, side, side), icon, TRect(0, 0, side, side), true);
-    const int w = static_cast<int>(std::nearbyint(side * scale)), h = static_cast<int>(std::nearbyint(side * scale));
+    const int w = RoundToInt(side * scale), h = RoundToInt(side * scale);
     canvas->DrawImage(TRect(x, y, x + w, y + h), flat.Image(), TRect(0, 0, side, side), false);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/ClassBuilder.h"
 #include "platform/runtime/Streams.h"
+#include "platform/runtime/SysUtils.h"
 #include "platform/ui/CanvasGdi.h"
 #include "widgets/graphics/VersionNumber.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 int Twips(int pixels, int dpi)
 {
-    return static_cast<int>(std::nearbyint(pixels * 1440.0 / dpi));
+    return RoundToInt(pixels * 1440.0 / dpi);
 }
 
 }  // namespace

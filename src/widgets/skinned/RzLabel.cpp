@@ -2,6 +2,7 @@
 
 #include "platform/runtime/ClassBuilder.h"
 #include "platform/runtime/Filer.h"
+#include "platform/runtime/SysUtils.h"
 #include "platform/ui/Bitmap.h"
 
 #include <cmath>
@@ -375,8 +376,8 @@ TRect TRzLabel::GrowRectByBorders(const TRect &rect) const
         // The bounding box of the turned text.
         const double w = r.Right, h = r.Bottom, a = FAngle * std::numbers::pi / 180.0;
         const double c = std::abs(std::cos(a)), s = std::abs(std::sin(a));
-        r.Right = static_cast<int>(std::nearbyint(w * c + h * s));
-        r.Bottom = static_cast<int>(std::nearbyint(w * s + h * c));
+        r.Right = RoundToInt(w * c + h * s);
+        r.Bottom = RoundToInt(w * s + h * c);
     }
     return r;
 }
@@ -451,7 +452,7 @@ void TRzLabel::DrawStraightText()
         const int tw = c->TextWidth(text) + e, th = pp + e;
         const double q = pp / 4.0;
         const double theta = FAngle * std::numbers::pi / 180.0 + std::numbers::pi / 2.0;
-        const int dx = static_cast<int>(std::nearbyint(std::cos(theta) * q));
+        const int dx = RoundToInt(std::cos(theta) * q);
         UINT align = oldAlign;
         switch (FAngle) {
         case 0:
@@ -486,7 +487,7 @@ void TRzLabel::DrawStraightText()
             break;
         default:
             p.X -= dx;
-            p.Y += static_cast<int>(std::nearbyint(std::sin(theta) * q));
+            p.Y += RoundToInt(std::sin(theta) * q);
             align = TA_CENTER | TA_BASELINE;
             break;
         }
@@ -578,11 +579,11 @@ void TRzLabel::DrawCurvedText()
         const QString ch = text.mid(i, n);
         i += n - 1;
         const int ty = c->TextHeight(QStringLiteral("Yy"));
-        const int x = g.origin.X - static_cast<int>(std::nearbyint(std::sin(theta) * (g.rx - ty)));
-        const int y = g.origin.Y - static_cast<int>(std::nearbyint(std::cos(theta) * (g.ry - ty)));
+        const int x = g.origin.X - RoundToInt(std::sin(theta) * (g.rx - ty));
+        const int y = g.origin.Y - RoundToInt(std::cos(theta) * (g.ry - ty));
         TFont turned;
         turned.Assign(&description);
-        turned.SetOrientation(static_cast<int>(std::nearbyint(theta * 1800.0 / std::numbers::pi)));
+        turned.SetOrientation(RoundToInt(theta * 1800.0 / std::numbers::pi));
         c->SetFont(&turned);
         auto put = [&](TColor color, int dx, int dy) {
             c->Font()->SetColor(color);
