@@ -15,6 +15,7 @@
 #include "devsim/ImageLayout.h"
 #include "dialogs/FChannelName.h"
 #include "dialogs/FLinkSel.h"
+#include "dialogs/FProcess.h"
 #include "dialogs/FRecallPreset.h"
 #include "dialogs/FStorePreset.h"
 #include "pages/CurveSynthesis.h"
@@ -859,6 +860,12 @@ void LinkSteps(EditorRun &run, SimulatedProcessor &processor, const Configuratio
     run.Step(std::string(config.name) + ": link", SessionSettled,
              [&processor, rows = config.linkedRows, unlink = config.unlink] {
                  processor.sim.ClearFrameLog();
+                 // The read after linking is held at its second request until its progress window
+                 // shows, which happens only when the read is still running after 100 ms: otherwise
+                 // whether the window comes would depend on how fast this machine answers.
+                 devsim::FaultSettings stall;
+                 stall.stalled = {CMD_CURRENT_PRESET};
+                 processor.sim.SetFaults(stall);
                  TestScript::ExpectModal("fmLinkSel", [rows, unlink](TCustomForm &form) {
                      for (int row : rows) {
                          auto *button = dynamic_cast<TRzBmpButton *>(
@@ -878,6 +885,9 @@ void LinkSteps(EditorRun &run, SimulatedProcessor &processor, const Configuratio
                  ASSERT_NE(entry, nullptr);
                  entry->Click();
              });
+    run.Step(
+        std::string(config.name) + ": progress shown", [] { return fmProcess->Visible(); },
+        [&processor] { processor.sim.SetFaults({}); }, 10, 15000);
     // Linking reads the processor again: the last program block, then the level poll once more.
     run.Step(
         std::string(config.name) + ": read again",

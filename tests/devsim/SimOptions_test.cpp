@@ -19,7 +19,8 @@ TEST(SimOptions, LinksProcessorAndFaults)
     ASSERT_FALSE(Parse({"--tcp", "127.0.0.1:0", "--pty=/tmp/x", "--id", "7", "--identity", "VELMTROV316 V010",
                         "--lock", "1234", "--delay", "10:50", "--split", "3:2", "--merge", "2", "--refuse", "34",
                         "--refuse", "gain", "--silent-after", "5", "--wrong-source", "9", "--garbage", "4",
-                        "--drop-after", "8", "--bad-checksum", "--last-block", "28", "--seed", "99"},
+                        "--drop-after", "8", "--bad-checksum", "--last-block", "28", "--stall", "CURRENT_PRESET",
+                        "--seed", "99"},
                        o));
     EXPECT_TRUE(o.tcp);
     EXPECT_EQ(o.tcpAddress, "127.0.0.1");
@@ -44,6 +45,7 @@ TEST(SimOptions, LinksProcessorAndFaults)
     f.dropAfterFrames = 8;
     f.badChecksum = true;
     f.lastBlockBytes = 28;
+    f.stalled = {20};
     EXPECT_EQ(o.faults, f);
 }
 
@@ -62,6 +64,7 @@ TEST(SimOptions, BadOptionsSayWhatIsWrong)
         {{"--lock", "12345"}, "--lock needs a 4-character password"},
         {{"--delay", "50:10"}, "--delay needs MS or MIN:MAX"},
         {{"--refuse", "NOPE"}, "--refuse needs a command code or name"},
+        {{"--stall", "300"}, "--stall needs a command code or name"},
         {{"--silent=yes"}, "--silent takes no value"},
         {{"--level", "loud"}, "--level needs a level in dB"},
         {{"--garbage", "x"}, "--garbage needs a number, got 'x'"},

@@ -135,6 +135,22 @@ TEST_F(SimulatorTest, RefusedCommandsAreNeitherAnsweredNorApplied)
     EXPECT_EQ(Ask(CM_MCS_DELAY(1, 2, 5)).command, CMD_ACK);
 }
 
+TEST_F(SimulatorTest, AStalledReplyAndEveryLaterOneWaitUntilTheStallEnds)
+{
+    SetFaults([](FaultSettings &f) { f.stalled = {CMD_GAIN}; });
+    EXPECT_TRUE(Send(CM_MCS_GAIN(1, 2, 300).ToBytes(1)).empty());
+    EXPECT_EQ(Word(Program(), 240), 300);  // done at once
+    EXPECT_TRUE(Send(Request(CMD_IDENTITY)).empty());
+    EXPECT_TRUE(sim.FrameLog().at(1).answered);
+
+    SetFaults([](FaultSettings &) {});
+    const std::vector<ReplyFrame> replies = ParseReplies(link->ReadAll());
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[0].command, CMD_ACK);
+    EXPECT_EQ(replies[1].command, CMD_IDENTITY);
+    EXPECT_EQ(Ask(CMD_POLL).command, CMD_ACK);
+}
+
 TEST_F(SimulatorTest, DropAfterNFramesClosesTheLinkOnce)
 {
     SetFaults([](FaultSettings &f) { f.dropAfterFrames = 2; });

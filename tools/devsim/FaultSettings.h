@@ -22,6 +22,9 @@ struct FaultSettings {
     int mergeHoldMs = 200;        // ... or until the first of them has waited this long
     int dropAfterFrames = -1;     // close the link once this many frames have been answered (-1: off)
     std::set<std::uint8_t> refused;  // requests with these codes get no answer and have no effect
+    // A request with one of these codes is done at once, but its reply and every later one on its
+    // link wait until the code is taken out of the set again: a processor busy at that point.
+    std::set<std::uint8_t> stalled;
     int lastBlockBytes = -1;         // program and preset blocks 10 carry only this many image bytes (-1: all 38)
 
     bool operator==(const FaultSettings &) const = default;

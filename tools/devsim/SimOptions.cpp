@@ -79,6 +79,16 @@ template <int FaultSettings::*Field> Error SetCount(const std::string &v, SimOpt
     return std::nullopt;
 }
 
+// One more command code, by number or name, in a set of codes.
+template <std::set<std::uint8_t> FaultSettings::*Field> Error AddCode(const std::string &v, SimOptions &o)
+{
+    const auto code = ParseCommand(v);
+    if (!code)
+        return "a command code or name";
+    (o.faults.*Field).insert(*code);
+    return std::nullopt;
+}
+
 const Option kOptions[] = {
     {"tcp", "ADDRESS:PORT", "serve TCP clients on this IPv4 address and port (port 0: any free port)", true,
      [](const std::string &v, SimOptions &o) -> Error {
@@ -190,13 +200,9 @@ const Option kOptions[] = {
     {"drop-after", "N", "fault: close the link once N frames have come in (the last one answered)", false,
      &SetCount<&FaultSettings::dropAfterFrames>},
     {"refuse", "CODE", "fault: leave requests with this command code (number or name, e.g. 34 or SYSTEM_PARAMS) unanswered and undone; repeatable", false,
-     [](const std::string &v, SimOptions &o) -> Error {
-         const auto code = ParseCommand(v);
-         if (!code)
-             return "a command code or name";
-         o.faults.refused.insert(*code);
-         return std::nullopt;
-     }},
+     &AddCode<&FaultSettings::refused>},
+    {"stall", "CODE", "fault: do requests with this command code at once but hold their reply, and every later one, until the faults are cleared; repeatable", false,
+     &AddCode<&FaultSettings::stalled>},
     {"last-block", "N", "fault: program and preset blocks 10 carry only N of their 38 bytes (28: what a download wrote)", false,
      [](const std::string &v, SimOptions &o) -> Error {
          const auto n = ParseNumber(v, 0, static_cast<long>(kImageSize - kLastBlock * kBlockSize));

@@ -144,7 +144,9 @@ void Simulator::HandleFrame(Connection &c, const Bytes &frame, Lines &trace)
     if (drop)
         faults_.dropAfterFrames = -1;
     if (!reply) {
-        if (drop)
+        if (drop && !c.stalled.empty())
+            c.stalled.push_back(StalledReply{parsed->Command, {}, true});  // after the replies before it
+        else if (drop)
             Queue(c, {}, true);
         return;
     }
@@ -165,7 +167,21 @@ void Simulator::HandleFrame(Connection &c, const Bytes &frame, Lines &trace)
         out.insert(out.begin(), garbage.begin(), garbage.end());
     }
     log_[index].answered = true;
+    if (!c.stalled.empty() || faults_.stalled.count(parsed->Command)) {
+        c.stalled.push_back(StalledReply{parsed->Command, std::move(out), drop});
+        trace.push_back("   stalled");
+        return;
+    }
     Queue(c, std::move(out), drop);
+}
+
+void Simulator::ReleaseStalled(Connection &c)
+{
+    while (!c.stalled.empty() && !faults_.stalled.count(c.stalled.front().request)) {
+        StalledReply reply = std::move(c.stalled.front());
+        c.stalled.pop_front();
+        Queue(c, std::move(reply.bytes), reply.dropAfter);
+    }
 }
 
 void Simulator::Queue(Connection &c, Bytes bytes, bool dropAfter)
@@ -303,11 +319,18 @@ void Simulator::SetTrace(std::function<void(const std::string &)> sink)
 
 void Simulator::SetFaults(const FaultSettings &faults)
 {
+    Lines trace;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         faults_ = faults;
         faultBase_ = received_;
+        // Replies no longer stalled go out now, on in-process links too, which have no I/O thread.
+        for (auto &[id, c] : connections_) {
+            ReleaseStalled(c);
+            Flush(c, Clock::now(), trace);
+        }
     }
+    Emit(trace);
     Wake();
 }
 

@@ -124,6 +124,12 @@ private:
         void Push(const Bytes &chunk);
         void MarkDropped();
     };
+    // A reply waiting behind a stall (FaultSettings::stalled).
+    struct StalledReply {
+        std::uint8_t request = 0;
+        Bytes bytes;
+        bool dropAfter = false;
+    };
     struct Connection {
         int id = 0;
         Kind kind = Kind::InProcess;
@@ -134,6 +140,7 @@ private:
         Bytes held;    // replies held back to go out together
         int heldFrames = 0;
         Clock::time_point heldSince;
+        std::deque<StalledReply> stalled;  // oldest first
         std::shared_ptr<Inbox> inbox;  // in-process links
         std::shared_ptr<hid::TestDevice> hidDevice;
         Clock::time_point dropBy, dropGrace;  // a drop waiting for the last reply to leave
@@ -145,6 +152,8 @@ private:
     // All of these run with mutex_ held.
     void HandleFrame(Connection &c, const Bytes &frame, Lines &trace);
     void Queue(Connection &c, Bytes bytes, bool dropAfter);
+    // Queues the stalled replies from the oldest up to the first whose request still stalls.
+    void ReleaseStalled(Connection &c);
     void Schedule(Connection &c, Bytes bytes, Clock::time_point due, bool dropAfter);
     void Flush(Connection &c, Clock::time_point now, Lines &trace);
     std::optional<Clock::time_point> NextDue(const Connection &c) const;
