@@ -5,7 +5,8 @@
 // delays, crossovers, PEQ bands, compressors, routing, links, names and stored presets all away
 // from the factory values, levels moving). Once the scan has found and read it, every page of the
 // main window is rendered, then every dialog opened the way the menu, the buttons or the program
-// open it; then the same in Chinese. The files go to OUT_DIR/english and OUT_DIR/chinese.
+// open it, once it is the active window with the focus where it put it (a field it selects is
+// shown selected); then the same in Chinese. The files go to OUT_DIR/english and OUT_DIR/chinese.
 //
 // It opens the editor's network link, so it runs only inside the private network namespace of
 // scripts/isolated (tools/shots/shots does that). Nothing reaches a real USB or serial device: the
@@ -45,12 +46,16 @@
 #include "platform/ui/ControlsInput.h"
 #include "platform/ui/ControlsRender.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/NativeControl.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "platform/ui/ValueListEditor.h"
 #include "widgets/skinned/RzBmpBtn.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -300,25 +305,41 @@ void PrepareProcessor(devsim::Simulator &sim)
 
 const char *const kPages[] = {"Gain", "Comp", "Delay", "Matrix", "InA", "InB", "Out1", "Out2", "Out3", "Out4"};
 
-// The next modal window `form` is rendered as `name` once shown, then cancelled.
-void ShootModal(const char *form, const QString &name, std::function<void(TCustomForm &)> then = {})
+// The window is the active one, for the window system too, and a field the window focused has the
+// window system's focus: what its show and activate handlers did (a field focused and all of it
+// selected) shows as the user sees it.
+bool Settled(TCustomForm &form)
 {
-    TestScript::ExpectModal(QString::fromLatin1(form), [name, then](TCustomForm &shown) {
-        SaveWindow(shown, name);
-        if (then)
-            then(shown);
-        else
-            shown.SetModalResult(mrCancel);
-    });
+    QWidget *widget = form.WidgetIfCreated();
+    if (Screen->ActiveCustomForm() != &form || !widget || !widget->isActiveWindow())
+        return false;
+    // Only the standard controls' own widgets take the window system's focus.
+    auto *field = dynamic_cast<TNativeControl *>(TInputRouter::FocusedWindow());
+    if (!field || !form.ContainsControl(field))
+        return true;
+    QWidget *focused = QApplication::focusWidget();
+    return focused && FindControlOfWidget(focused) == field;
 }
 
-// A dialog the user opens: `open` brings it up modally; it is shot and cancelled.
+// A dialog the user opens: `open` brings it up modally; once it has settled it is shot and cancelled.
 void Dialog(const char *form, std::function<void()> open)
 {
     steps.Add(std::string("dialog ") + form, NoModalLoop, [form, open] {
-        ShootModal(form, QStringLiteral("dialog_%1").arg(QLatin1String(form)));
+        TestScript::ExpectModal(QString::fromLatin1(form), [](TCustomForm &) {}, true, 30000);
         open();
     });
+    steps.Add(
+        std::string("shoot ") + form,
+        [form] {
+            auto *shown = dynamic_cast<TCustomForm *>(Screen->ActiveCustomForm());
+            return shown && shown->Name() == QLatin1String(form) && Settled(*shown);
+        },
+        [form] {
+            TCustomForm &shown = *Screen->ActiveCustomForm();
+            SaveWindow(shown, QStringLiteral("dialog_%1").arg(QLatin1String(form)));
+            shown.SetModalResult(mrCancel);
+        },
+        10, 5000);
 }
 
 // A window shown without a modal loop: shot after a moment, then closed.
@@ -415,23 +436,33 @@ void ShootLanguage(const QString &folder, const char *languageEntry, bool englis
     steps.Add("page Gain", NoModalLoop, [] { ClickOn("rzbMenuGain"); });
     // Store: the preset list, the name box over it, then the progress while the processor stores.
     steps.Add("dialog fmStorePreset", NoModalLoop, [] {
-        ShootModal("fmStorePreset", QStringLiteral("dialog_fmStorePreset"), [](TCustomForm &) {
-            bool select = true;
-            fmStorePreset->vledPresetNameSelectCell(fmStorePreset->vledPresetName, 1, 6, select);
-            if (!fmStoreName->Visible()) {
-                steps.Fail("the preset name box did not show");
-                fmStorePreset->SetModalResult(mrCancel);
-                return;
-            }
-            SaveWindow(*fmStoreName, QStringLiteral("dialog_fmStoreName"));
-            fmStoreName->edName->SetText("Late Set");
-            fmStoreName->btnOK->Click();
-        });
+        TestScript::ExpectModal(
+            "fmStorePreset", [](TCustomForm &) {}, true, 30000);
         TestScript::ExpectModal(
             "fmProcess", [](TCustomForm &shown) { SaveWindow(shown, QStringLiteral("dialog_fmProcess")); }, true,
             30000);
         fmMain->bStore->Click();
     });
+    steps.Add(
+        "shoot fmStorePreset", [] { return Settled(*fmStorePreset); },
+        [] {
+            SaveWindow(*fmStorePreset, QStringLiteral("dialog_fmStorePreset"));
+            bool select = true;
+            fmStorePreset->vledPresetNameSelectCell(fmStorePreset->vledPresetName, 1, 6, select);
+            if (!fmStoreName->Visible()) {
+                steps.Fail("the preset name box did not show");
+                fmStorePreset->SetModalResult(mrCancel);
+            }
+        },
+        10, 5000);
+    steps.Add(
+        "shoot fmStoreName", [] { return Settled(*fmStoreName); },
+        [] {
+            SaveWindow(*fmStoreName, QStringLiteral("dialog_fmStoreName"));
+            fmStoreName->edName->SetText("Late Set");
+            fmStoreName->btnOK->Click();
+        },
+        10, 5000);
     Window("fmMemo", [] {
         Entry("MemoShow")->Click();
         return static_cast<TCustomForm *>(fmMemo);
