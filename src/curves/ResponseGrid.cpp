@@ -173,3 +173,5 @@ CURVE_KERNEL void EvaluatePhase(const BiquadCoefficients &c, const PhaseCorrecti
     for (int i = std::max(0, correction.AddTurnFrom); i < ResponsePointCount; ++i)
         out[static_cast<std::size_t>(i)] += PhaseFullScale;
 }
+
+#undef CURVE_KERNEL

@@ -18,9 +18,9 @@
 #include <cstring>
 #include <memory>
 
+// Inside the namespace of the user's steps (DialogUser.h), which the tests below call by their short names.
+namespace dialoguser {
 namespace {
-
-using namespace dialoguser;
 
 // The show program, with preset U04 stored under a name of its own.
 struct Connected {
@@ -189,3 +189,4 @@ TEST(ScenarioBoxes, LogsTheTrafficOnlyWhileTheMonitorShows)
 }
 
 }  // namespace
+}  // namespace dialoguser

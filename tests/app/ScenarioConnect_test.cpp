@@ -9,9 +9,9 @@
 
 #include <set>
 
+// Inside the namespace of the user's steps (EditorUser.h), which the tests below call by their short names.
+namespace editor_user {
 namespace {
-
-using namespace editor_user;
 
 // A processor that holds settings of its own: a program changed from the factory one and preset
 // U03 stored as "Stage".
@@ -79,3 +79,4 @@ TEST(ScenarioConnect, EachLinkReadsEverythingStartsTheLevelPollAndTheMetersFollo
 }
 
 }  // namespace
+}  // namespace editor_user

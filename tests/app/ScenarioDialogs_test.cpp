@@ -37,9 +37,9 @@
 #include <functional>
 #include <map>
 
+// Inside the namespace of the user's steps (DialogUser.h), which the tests below call by their short names.
+namespace dialoguser {
 namespace {
-
-using namespace dialoguser;
 
 std::string PresetName(const devsim::Image &image)
 {
@@ -933,3 +933,4 @@ TEST(ScenarioDialogs, ShowsTheProtocolHelpInEachLanguageAboutAndExits)
 }
 
 }  // namespace
+}  // namespace dialoguser

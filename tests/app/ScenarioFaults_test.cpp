@@ -27,9 +27,9 @@
 #include <optional>
 #include <string_view>
 
+// Inside the namespace of the user's steps (DialogUser.h), which the tests below call by their short names.
+namespace dialoguser {
 namespace {
-
-using namespace dialoguser;
 
 // What a case may end in.
 enum class Outcome { Fails, Completes, Either };
@@ -657,3 +657,4 @@ TEST(ScenarioFaults, AnEditDuringTheLinkDialogsReReadIsKept)
 }
 
 }  // namespace
+}  // namespace dialoguser

@@ -46,9 +46,9 @@
 #include <optional>
 #include <stdexcept>
 
+// Inside the namespace of the user's steps (EditorUser.h), which the tests below call by their short names.
+namespace editor_user {
 namespace {
-
-using namespace editor_user;
 
 enum class Input { Mouse, Keyboard };
 
@@ -1100,3 +1100,4 @@ TEST(ScenarioPages, AFewControlsReachTheProcessorOverThePseudoTerminalAndHid)
 }
 
 }  // namespace
+}  // namespace editor_user

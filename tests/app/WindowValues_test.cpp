@@ -40,9 +40,9 @@
 #include <string>
 #include <vector>
 
+// Inside the namespace of the user's steps (EditorUser.h), which the tests below call by their short names.
+namespace editor_user {
 namespace {
-
-using namespace editor_user;
 
 template <class T>
 T &Named(const QString &name)
@@ -581,3 +581,4 @@ TEST(WindowValues, TheSplashShowsWhileTheMainFormIsReadAndGoesAtItsFirstShow)
 }
 
 }  // namespace
+}  // namespace editor_user

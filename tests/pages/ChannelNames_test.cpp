@@ -11,8 +11,6 @@
 
 namespace {
 
-using namespace std::string_view_literals;
-
 class ChannelNamesTest : public PagesTest {
 protected:
     void SetUp() override { Load("PageTestMatrix"); }
@@ -23,6 +21,7 @@ protected:
 
 TEST_F(ChannelNamesTest, ANameShowsUpToItsFirstZeroAndGoesToTheDevice)
 {
+    using namespace std::string_view_literals;
     form->Pages.SetChannelName(ChOut2, "Sub\0\0\0\0\0\0"sv);
     EXPECT_EQ(NameLabel(ChOut2).Caption(), "Sub");
     EXPECT_EQ(PageButton(ChOut2).Hint(), "Sub");
@@ -39,6 +38,7 @@ TEST_F(ChannelNamesTest, ANameShowsUpToItsFirstZeroAndGoesToTheDevice)
 
 TEST_F(ChannelNamesTest, EightBytesWithoutAZeroShowWhole)
 {
+    using namespace std::string_view_literals;
     form->Pages.SetChannelName(ChInA, "Kick%sDr"sv);
     EXPECT_EQ(NameLabel(ChInA).Caption(), "Kick%sDr");
     form->Pages.SetChannelName(ChInB, "LongerThanEight"sv);
@@ -52,6 +52,7 @@ TEST_F(ChannelNamesTest, EightBytesWithoutAZeroShowWhole)
 
 TEST_F(ChannelNamesTest, WithoutItsLabelOrButtonANameChangesNothing)
 {
+    using namespace std::string_view_literals;
     delete &PageButton(ChOut1);
     form->Pages.SetChannelName(ChOut1, "Top\0\0\0\0\0"sv);
     EXPECT_EQ(NameLabel(ChOut1).Caption(), "Output1");
@@ -63,6 +64,7 @@ TEST_F(ChannelNamesTest, WithoutItsLabelOrButtonANameChangesNothing)
 
 TEST_F(ChannelNamesTest, AClickOnANameLabelAsksForTheNameDialog)
 {
+    using namespace std::string_view_literals;
     form->Pages.SetChannelName(ChOut4, "Fill\0\0\0\0"sv);
     form->Sent.clear();
     auto &label = NameLabel(ChOut4);

@@ -9,8 +9,6 @@
 
 namespace {
 
-using namespace std::string_view_literals;
-
 class PageFormsTest : public PagesTest {
 public:
     void Click(const char *name)
@@ -33,6 +31,7 @@ public:
 
 TEST_F(PageFormsTest, EveryTestFormLoadsAndRendersAfterAFewEdits)
 {
+    using namespace std::string_view_literals;
     const std::function<void()> edits[] = {
         [&] {
             Move("isGainOut2", -150);

@@ -1,9 +1,12 @@
 // Writes the seed corpus of every fuzz target (fuzz/corpus/<target>/) with the program's own
 // writers: frames and replies as the editor and the simulated processor build them, preset, unit
 // and state files, report descriptors, form definitions printed by the form writer, rich text,
-// pictures, marked-up text and the plot library's files. Run by tools/fuzz/fuzz --seeds.
+// pictures, marked-up text and the plot library's files. Run by tools/fuzz/fuzz --seeds; a test
+// checks that the committed corpus is what this writes.
 //
-//   fuzz_seeds FOLDER      writes FOLDER/<target>/<name> (existing files of those names replaced)
+//   fuzz_seeds FOLDER          writes FOLDER/<target>/<name> (existing files of those names replaced)
+//   fuzz_seeds --check FOLDER  writes nothing; exits 1, listing them, when a file of FOLDER is missing,
+//                              differs or is not one this writes
 
 #include "device/DeviceHost.h"
 #include "device/LUnitControl.h"
@@ -34,19 +37,19 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-std::filesystem::path root;
+// The seeds by path under the corpus folder (<target>/<name>).
+std::map<std::filesystem::path, std::string> seeds;
 
 void Put(const std::string &target, const std::string &name, const void *data, std::size_t size)
 {
-    const std::filesystem::path folder = root / target;
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / name, std::ios::binary)
-        .write(static_cast<const char *>(data), static_cast<std::streamsize>(size));
+    seeds[std::filesystem::path(target) / name].assign(static_cast<const char *>(data), size);
 }
 void Put(const std::string &target, const std::string &name, const Bytes &bytes)
 {
@@ -64,6 +67,44 @@ QByteArray ReadFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteSeeds(const std::filesystem::path &root)
+{
+    for (const auto &[path, bytes] : seeds) {
+        std::filesystem::create_directories((root / path).parent_path());
+        std::ofstream(root / path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+}
+
+// Lists each file of the folder that is not what WriteSeeds would leave there; false when any is.
+bool CheckSeeds(const std::filesystem::path &root)
+{
+    std::map<std::filesystem::path, std::string> found;
+    if (std::filesystem::is_directory(root))
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(root))
+            if (entry.is_regular_file()) {
+                std::ifstream file(entry.path(), std::ios::binary);
+                found[entry.path().lexically_relative(root)].assign(std::istreambuf_iterator<char>(file), {});
+            }
+    bool same = true;
+    const auto report = [&](const std::filesystem::path &path, const char *what) {
+        std::printf("%s: %s\n", (root / path).c_str(), what);
+        same = false;
+    };
+    for (const auto &[path, bytes] : seeds) {
+        const auto it = found.find(path);
+        if (it == found.end())
+            report(path, "missing");
+        else if (it->second != bytes)
+            report(path, "differs from what the writers write");
+    }
+    for (const auto &[path, bytes] : found)
+        if (!seeds.contains(path))
+            report(path, "not written by the writers (tools/fuzz/fuzz --seeds removes it)");
+    if (!same)
+        std::printf("tools/fuzz/fuzz --seeds writes the corpus again\n");
+    return same;
 }
 
 // Keeps the frames a model sends.
@@ -326,11 +367,12 @@ void PlotSeeds()
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: fuzz_seeds FOLDER\n");
+    const bool check = argc == 3 && std::string(argv[1]) == "--check";
+    if (argc != 2 && !check) {
+        std::fprintf(stderr, "usage: fuzz_seeds [--check] FOLDER\n");
         return 2;
     }
-    root = argv[1];
+    const std::filesystem::path root = argv[argc - 1];
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_FONT_DPI", "96");
     QApplication app(argc, argv);
@@ -339,5 +381,8 @@ int main(int argc, char **argv)
     FormSeeds();
     PictureSeeds();
     PlotSeeds();
+    if (check)
+        return CheckSeeds(root) ? 0 : 1;
+    WriteSeeds(root);
     return 0;
 }

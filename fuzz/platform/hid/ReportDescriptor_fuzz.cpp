@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-using namespace hid;
-
+// In the HID layer's namespace, whose calls the helpers make by their short names.
+namespace hid {
 namespace {
 
 // A report of `type` as long as the descriptor says, its bytes from `fill` repeated.
@@ -71,20 +71,21 @@ void Exercise(const PreparsedData &data, ReportType type, std::span<const std::u
 }
 
 }  // namespace
+}  // namespace hid
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t size)
 {
     if (size == 0)
         return 0;
     const std::size_t descriptorSize = std::min<std::size_t>(bytes[0], size - 1);
-    const std::unique_ptr<PreparsedData> data = PreparsedData::Parse(bytes + 1, descriptorSize);
+    const std::unique_ptr<hid::PreparsedData> data = hid::PreparsedData::Parse(bytes + 1, descriptorSize);
     if (!data)
         return 0;
-    std::vector<LinkCollectionNode> nodes(data->caps().NumberLinkCollectionNodes + 1);
+    std::vector<hid::LinkCollectionNode> nodes(data->caps().NumberLinkCollectionNodes + 1);
     std::uint32_t count = static_cast<std::uint32_t>(nodes.size());
-    GetLinkCollectionNodes(nodes.data(), &count, data.get());
+    hid::GetLinkCollectionNodes(nodes.data(), &count, data.get());
     const std::span<const std::uint8_t> fill(bytes + 1 + descriptorSize, size - 1 - descriptorSize);
-    for (ReportType type : {ReportType::Input, ReportType::Output, ReportType::Feature})
-        Exercise(*data, type, fill);
+    for (hid::ReportType type : {hid::ReportType::Input, hid::ReportType::Output, hid::ReportType::Feature})
+        hid::Exercise(*data, type, fill);
     return 0;
 }

@@ -8,8 +8,6 @@
 
 #include "platform/gdiplus/GdiPlusObjects.h"
 
-using namespace gdiplus_detail;
-
 namespace {
 
 // Our own 8 x 8 patterns, one per hatch style, drawn to match the names: 8 rows, bit 7 the
@@ -240,7 +238,7 @@ public:
                 const double u = (ac.x() * d.y() - ac.y() * d.x()) / denom;
                 if (s >= 0 && u >= -1e-9 && u <= 1 + 1e-9 && s > best) {
                     best = s;
-                    color = e.ca == e.cb ? e.ca : Blend(e.ca, e.cb, std::clamp(u, 0.0, 1.0), false);
+                    color = e.ca == e.cb ? e.ca : gdiplus_detail::Blend(e.ca, e.cb, std::clamp(u, 0.0, 1.0), false);
                 }
             }
             dist_[k] = best;
@@ -314,7 +312,7 @@ private:
                 for (int s = 1; s <= steps; ++s) {
                     const double t = static_cast<double>(s) / steps, u = 1 - t;
                     const QPointF q = u * u * u * p0 + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * end;
-                    lineTo(q, from == to ? from : Blend(from, to, t, false));
+                    lineTo(q, from == to ? from : gdiplus_detail::Blend(from, to, t, false));
                 }
                 i += 2;
             }
@@ -347,8 +345,8 @@ QImage RenderPathGradient(const GpBrush &b, const QTransform &toImage, const QRe
             if (r > reach + 1e-9 && !(reach == 0 && r == 0))
                 continue;
             const double t = reach > 0 ? r / reach : 0;  // 0 at the centre, 1 on the outline
-            const ARGB c = preset ? PresetColor(b.BlendColors, b.BlendPositions, 1 - t, b.Gamma)
-                                  : Blend(surround, b.CenterColor, 1 - t, b.Gamma);
+            const ARGB c = preset ? gdiplus_detail::PresetColor(b.BlendColors, b.BlendPositions, 1 - t, b.Gamma)
+                                  : gdiplus_detail::Blend(surround, b.CenterColor, 1 - t, b.Gamma);
             line[x] = qPremultiply(c);
         }
     }
@@ -580,7 +578,7 @@ Status MakeTexture(GpImage *image, WrapMode wrap, std::optional<QRectF> part, co
     if (pixels.isNull())
         return InvalidParameter;
     if (attributes) {
-        ApplyAttributes(pixels, *attributes, ColorAdjustTypeBrush);
+        gdiplus_detail::ApplyAttributes(pixels, *attributes, ColorAdjustTypeBrush);
         wrap = attributes->Wrap;
     }
     GpBrush b;
@@ -786,14 +784,19 @@ Status GdipCreatePathGradientFromPath(const GpPath *path, GpPathGradient **polyG
     return NewBrush(polyGradient, std::move(b));
 }
 
-#define PATH_GRADIENT_GUARD(brush)                                                                                     \
-    if (!(brush) || (brush)->Type != BrushTypePathGradient)                                                            \
-    return InvalidParameter
+namespace {
+
+// The calls below answer InvalidParameter for anything but a path gradient.
+bool IsPathGradient(const GpBrush *brush)
+{
+    return brush && brush->Type == BrushTypePathGradient;
+}
+
+}  // namespace
 
 Status GdipGetPathGradientCenterColor(GpPathGradient *brush, ARGB *colors)
 {
-    PATH_GRADIENT_GUARD(brush);
-    if (!colors)
+    if (!IsPathGradient(brush) || !colors)
         return InvalidParameter;
     *colors = brush->CenterColor;
     return Ok;
@@ -801,15 +804,15 @@ Status GdipGetPathGradientCenterColor(GpPathGradient *brush, ARGB *colors)
 
 Status GdipSetPathGradientCenterColor(GpPathGradient *brush, ARGB colors)
 {
-    PATH_GRADIENT_GUARD(brush);
+    if (!IsPathGradient(brush))
+        return InvalidParameter;
     brush->CenterColor = colors;
     return Ok;
 }
 
 Status GdipGetPathGradientPointCount(GpPathGradient *brush, INT *count)
 {
-    PATH_GRADIENT_GUARD(brush);
-    if (!count)
+    if (!IsPathGradient(brush) || !count)
         return InvalidParameter;
     *count = brush->PointCount;
     return Ok;
@@ -817,8 +820,7 @@ Status GdipGetPathGradientPointCount(GpPathGradient *brush, INT *count)
 
 Status GdipGetPathGradientCenterPoint(GpPathGradient *brush, GpPointF *points)
 {
-    PATH_GRADIENT_GUARD(brush);
-    if (!points)
+    if (!IsPathGradient(brush) || !points)
         return InvalidParameter;
     *points = {static_cast<REAL>(brush->Center.x()), static_cast<REAL>(brush->Center.y())};
     return Ok;
@@ -826,8 +828,7 @@ Status GdipGetPathGradientCenterPoint(GpPathGradient *brush, GpPointF *points)
 
 Status GdipGetPathGradientCenterPointI(GpPathGradient *brush, GpPoint *points)
 {
-    PATH_GRADIENT_GUARD(brush);
-    if (!points)
+    if (!IsPathGradient(brush) || !points)
         return InvalidParameter;
     *points = {static_cast<INT>(std::lround(brush->Center.x())), static_cast<INT>(std::lround(brush->Center.y()))};
     return Ok;
@@ -835,8 +836,7 @@ Status GdipGetPathGradientCenterPointI(GpPathGradient *brush, GpPoint *points)
 
 Status GdipSetPathGradientCenterPoint(GpPathGradient *brush, const GpPointF *points)
 {
-    PATH_GRADIENT_GUARD(brush);
-    if (!points)
+    if (!IsPathGradient(brush) || !points)
         return InvalidParameter;
     brush->Center = QPointF(points->X, points->Y);
     return Ok;
@@ -844,8 +844,7 @@ Status GdipSetPathGradientCenterPoint(GpPathGradient *brush, const GpPointF *poi
 
 Status GdipSetPathGradientCenterPointI(GpPathGradient *brush, const GpPoint *points)
 {
-    PATH_GRADIENT_GUARD(brush);
-    if (!points)
+    if (!IsPathGradient(brush) || !points)
         return InvalidParameter;
     brush->Center = QPointF(points->X, points->Y);
     return Ok;
@@ -853,15 +852,15 @@ Status GdipSetPathGradientCenterPointI(GpPathGradient *brush, const GpPoint *poi
 
 Status GdipSetPathGradientGammaCorrection(GpPathGradient *brush, BOOL useGammaCorrection)
 {
-    PATH_GRADIENT_GUARD(brush);
+    if (!IsPathGradient(brush))
+        return InvalidParameter;
     brush->Gamma = useGammaCorrection != 0;
     return Ok;
 }
 
 Status GdipGetPathGradientWrapMode(GpPathGradient *brush, GpWrapMode *wrapmode)
 {
-    PATH_GRADIENT_GUARD(brush);
-    if (!wrapmode)
+    if (!IsPathGradient(brush) || !wrapmode)
         return InvalidParameter;
     *wrapmode = brush->Wrap;
     return Ok;
@@ -869,8 +868,7 @@ Status GdipGetPathGradientWrapMode(GpPathGradient *brush, GpWrapMode *wrapmode)
 
 Status GdipSetPathGradientWrapMode(GpPathGradient *brush, GpWrapMode wrapmode)
 {
-    PATH_GRADIENT_GUARD(brush);
-    if (wrapmode < WrapModeTile || wrapmode > WrapModeClamp)
+    if (!IsPathGradient(brush) || wrapmode < WrapModeTile || wrapmode > WrapModeClamp)
         return InvalidParameter;
     brush->Wrap = wrapmode;
     return Ok;
@@ -878,14 +876,14 @@ Status GdipSetPathGradientWrapMode(GpPathGradient *brush, GpWrapMode wrapmode)
 
 Status GdipSetPathGradientPresetBlend(GpPathGradient *brush, const ARGB *blend, const REAL *positions, INT count)
 {
-    PATH_GRADIENT_GUARD(brush);
+    if (!IsPathGradient(brush))
+        return InvalidParameter;
     return SetPreset(brush->BlendColors, brush->BlendPositions, blend, positions, count);
 }
 
 Status GdipGetPathGradientSurroundColorCount(GpPathGradient *brush, INT *count)
 {
-    PATH_GRADIENT_GUARD(brush);
-    if (!count)
+    if (!IsPathGradient(brush) || !count)
         return InvalidParameter;
     *count = static_cast<INT>(brush->Surround.size());
     return Ok;
@@ -893,8 +891,7 @@ Status GdipGetPathGradientSurroundColorCount(GpPathGradient *brush, INT *count)
 
 Status GdipGetPathGradientSurroundColorsWithCount(GpPathGradient *brush, ARGB *color, INT *count)
 {
-    PATH_GRADIENT_GUARD(brush);
-    if (!color || !count)
+    if (!IsPathGradient(brush) || !color || !count)
         return InvalidParameter;
     const INT have = static_cast<INT>(brush->Surround.size());
     if (*count < have)
@@ -906,8 +903,7 @@ Status GdipGetPathGradientSurroundColorsWithCount(GpPathGradient *brush, ARGB *c
 
 Status GdipSetPathGradientSurroundColorsWithCount(GpPathGradient *brush, const ARGB *color, INT *count)
 {
-    PATH_GRADIENT_GUARD(brush);
-    if (!color || !count || *count <= 0 || *count > brush->PointCount)
+    if (!IsPathGradient(brush) || !color || !count || *count <= 0 || *count > brush->PointCount)
         return InvalidParameter;
     brush->Surround.assign(color, color + *count);
     return Ok;

@@ -9,8 +9,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasPainter.h"
 
-using namespace gdiplus_detail;
-
 namespace {
 
 // The device pixels a clip path covers: pixel centres (whole numbers) inside it.
@@ -80,9 +78,9 @@ public:
 
     QBrush Brush(const GpBrush &b, std::optional<QPainterPath> *clampArea = nullptr)
     {
-        return MakeQBrush(b, toImage_, offset_, image_->rect(), antiAlias_, clampArea);
+        return gdiplus_detail::MakeQBrush(b, toImage_, offset_, image_->rect(), antiAlias_, clampArea);
     }
-    QPen Pen(const GpPen &p) { return MakeQPen(p, toImage_, offset_, image_->rect(), antiAlias_); }
+    QPen Pen(const GpPen &p) { return gdiplus_detail::MakeQPen(p, toImage_, offset_, image_->rect(), antiAlias_); }
 
     // Fills `shape` (world coordinates) with the brush.
     void Fill(const QPainterPath &shape, const GpBrush &brush)
@@ -227,11 +225,11 @@ Status DrawPicture(GpGraphics *g, GpImage *image, const QRectF &dst, QRectF src,
     if (attributes) {
         const QRect part = src.toAlignedRect() & image->Pixels().rect();
         pixels = image->Pixels().copy(part).convertToFormat(QImage::Format_ARGB32);
-        ApplyAttributes(pixels, *attributes, ColorAdjustTypeBitmap);
+        gdiplus_detail::ApplyAttributes(pixels, *attributes, ColorAdjustTypeBitmap);
         src.translate(-part.topLeft());
     }
     else {
-        pixels = Premultiplied(*image);
+        pixels = gdiplus_detail::Premultiplied(*image);
     }
     QPainter &p = s.Painter();
     // Unscaled copies keep every pixel; scaled ones are interpolated.
@@ -292,7 +290,7 @@ Status GdipGraphicsClear(GpGraphics *graphics, ARGB color)
     QPainter &p = s.Painter();
     p.setTransform(QTransform());
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(QRect(QPoint(-1000000, -1000000), QPoint(1000000, 1000000)), ToQColor(color));
+    p.fillRect(QRect(QPoint(-1000000, -1000000), QPoint(1000000, 1000000)), gdiplus_detail::ToQColor(color));
     s.TouchedAll();
     return Ok;
 }
@@ -473,7 +471,7 @@ Status GdipDrawCurve2(GpGraphics *graphics, GpPen *pen, const GpPointF *points, 
     std::vector<QPointF> pts;
     for (INT i = 0; i < count; ++i)
         pts.emplace_back(points[i].X, points[i].Y);
-    AddCardinal(path, pts.data(), count, tension, false);
+    gdiplus_detail::AddCardinal(path, pts.data(), count, tension, false);
     return DoStroke(graphics, pen, path.Path);
 }
 

@@ -18,8 +18,6 @@
 #include "platform/ui/DecodeCache.h"
 #include "platform/ui/PictureEncoders.h"
 
-using namespace gdiplus_detail;
-
 namespace {
 
 // ---- Decoding ------------------------------------------------------------------------------------
@@ -103,7 +101,7 @@ Status LoadFile(const WCHAR *filename, GpImage **image)
     if (!f.open(QIODevice::ReadOnly))
         return AccessDenied;
     Status st = Ok;
-    std::unique_ptr<GpImage> img = DecodeImage(f.readAll(), st);
+    std::unique_ptr<GpImage> img = gdiplus_detail::DecodeImage(f.readAll(), st);
     if (!img)
         return st;
     *image = img.release();
@@ -118,7 +116,7 @@ Status LoadStream(IStream *stream, GpImage **image)
     if (const Status st = ReadAll(stream, bytes); st != Ok)
         return st;
     Status st = Ok;
-    std::unique_ptr<GpImage> img = DecodeImage(bytes, st);
+    std::unique_ptr<GpImage> img = gdiplus_detail::DecodeImage(bytes, st);
     if (!img)
         return st;
     *image = img.release();
@@ -456,7 +454,7 @@ Status GdipGetImageThumbnail(GpImage *image, UINT thumbWidth, UINT thumbHeight, 
     const int w = thumbWidth ? static_cast<int>(thumbWidth) : 120,
               h = thumbHeight ? static_cast<int>(thumbHeight) : 120;
     auto *t = new GpImage;
-    t->Pixels() = Premultiplied(*image).scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    t->Pixels() = gdiplus_detail::Premultiplied(*image).scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     t->Format = PixelFormat32bppPARGB;
     *thumbImage = t;
     return Ok;
@@ -565,7 +563,7 @@ Status GdipCreateHBITMAPFromBitmap(GpBitmap *bitmap, HBITMAP *hbmReturn, ARGB ba
     // layered window) leaves the bitmap its alpha channel.
     const bool opaque = (background >> 24) == 0xFF;
     QImage flat(bitmap->Pixels().size(), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    flat.fill(ToQColor(background));
+    flat.fill(gdiplus_detail::ToQColor(background));
     {
         QPainter p(&flat);
         p.drawImage(0, 0, bitmap->Pixels());
@@ -590,7 +588,7 @@ Status GdipBitmapSetPixel(GpBitmap *bitmap, INT x, INT y, ARGB color)
         return InvalidParameter;
     if (bitmap->Pixels().format() == QImage::Format_Indexed8 || bitmap->Pixels().depth() < 8)
         return InvalidParameter;
-    bitmap->Pixels().setPixelColor(x, y, ToQColor(color));
+    bitmap->Pixels().setPixelColor(x, y, gdiplus_detail::ToQColor(color));
     return Ok;
 }
 

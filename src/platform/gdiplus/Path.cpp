@@ -7,8 +7,6 @@
 
 #include "platform/gdiplus/GdiPlusObjects.h"
 
-using namespace gdiplus_detail;
-
 namespace {
 
 // The region that holds everything.
@@ -69,7 +67,7 @@ Status AddCurve(GpPath *path, const P *points, INT count, REAL tension)
     std::vector<QPointF> pts;
     for (INT i = 0; i < count; ++i)
         pts.emplace_back(points[i].X, points[i].Y);
-    AddCardinal(*path, pts.data(), count, tension, false);
+    gdiplus_detail::AddCardinal(*path, pts.data(), count, tension, false);
     return Ok;
 }
 

@@ -6,8 +6,6 @@
 
 #include "platform/gdiplus/GdiPlusObjects.h"
 
-using namespace gdiplus_detail;
-
 namespace {
 
 Status NewPen(GpPen **out, GpPen *p)

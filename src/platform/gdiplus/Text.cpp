@@ -9,8 +9,6 @@
 #include "platform/gdiplus/GdiPlusObjects.h"
 #include "platform/ui/GraphicsFont.h"
 
-using namespace gdiplus_detail;
-
 namespace {
 
 QString TextOf(const WCHAR *string, INT length)
@@ -274,6 +272,7 @@ STRING_FORMAT_FIELD(GdipSetStringFormatTrimming, GdipGetStringFormatTrimming, St
                     value >= StringTrimmingNone && value <= StringTrimmingEllipsisPath)
 STRING_FORMAT_FIELD(GdipSetStringFormatHotkeyPrefix, GdipGetStringFormatHotkeyPrefix, INT, HotkeyPrefix,
                     value >= HotkeyPrefixNone && value <= HotkeyPrefixHide)
+#undef STRING_FORMAT_FIELD
 
 // ---- Strings -------------------------------------------------------------------------------------
 
@@ -329,7 +328,7 @@ Status GdipDrawString(GpGraphics *graphics, const WCHAR *string, INT length, con
     const bool clip = layoutRect->Width > 0 && layoutRect->Height > 0 &&
                       !(stringFormat && (stringFormat->Flags & StringFormatFlagsNoClip));
     const QRectF bounds = l.Box.adjusted(-l.Pad, 0, l.Pad, 0) | QRectF(l.Box.topLeft(), size);
-    PaintText(
+    gdiplus_detail::PaintText(
         *graphics,
         [&](QPainter &p, const QTransform &toImage, bool, const std::function<QBrush(const GpBrush &)> &makeBrush) {
             // Text sits on whole pixels, as the canvas's text does.

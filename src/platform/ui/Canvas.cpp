@@ -11,8 +11,6 @@
 #include "platform/ui/CanvasPainter.h"
 #include "platform/runtime/ClassBuilder.h"
 
-using namespace canvasraster;
-
 T_IMPLEMENT_CLASS(TCanvas) {}
 
 namespace {
@@ -476,8 +474,8 @@ QImage ThinOutlineMask(const TCanvasPainter &p, const TPoint *points, int count,
     for (int i = 0; i < count; ++i) {
         const TPoint &a = points[i];
         const TPoint &b = points[(i + 1) % count];
-        ForEachLinePixel(p.X(a.X), p.Y(a.Y), p.X(b.X), p.Y(b.Y),
-                         [&](int x, int y) { mask.scanLine(y - bounds.top())[x - bounds.left()] = 255; });
+        canvasraster::ForEachLinePixel(p.X(a.X), p.Y(a.Y), p.X(b.X), p.Y(b.Y),
+                                       [&](int x, int y) { mask.scanLine(y - bounds.top())[x - bounds.left()] = 255; });
     }
     return mask;
 }

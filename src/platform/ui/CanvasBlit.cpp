@@ -10,8 +10,6 @@
 #include "platform/ui/CanvasPainter.h"
 #include "platform/ui/Graphics.h"
 
-using namespace canvasraster;
-
 namespace {
 
 // Source coordinate of destination pixel `i` of `dn` when `sn` source pixels are stretched over
@@ -28,7 +26,7 @@ void TCanvas::StretchBltImage(const TRect &dest, const QImage &source, bool sour
 {
     if (!Ready() || dest.Width() == 0 || dest.Height() == 0)
         return;
-    const bool usesSource = Rop3UsesSource(rop);
+    const bool usesSource = canvasraster::Rop3UsesSource(rop);
     if (usesSource && (source.isNull() || sourceRect.Width() == 0 || sourceRect.Height() == 0))
         return;
     const QImage src = usesSource ? source.convertToFormat(QImage::Format_RGB32) : QImage();
@@ -104,9 +102,9 @@ void TCanvas::StretchBltImage(const TRect &dest, const QImage &source, bool sour
                         s = s == srcBk ? 0xFFFFFFu : 0u;
                 }
                 std::uint32_t pat = 0;
-                if (Rop3UsesPattern(rop) && !p.BrushPixel(x, y, pat))
+                if (canvasraster::Rop3UsesPattern(rop) && !p.BrushPixel(x, y, pat))
                     pat = bk;
-                return Rop3(rop, pat, s, dv);
+                return canvasraster::Rop3(rop, pat, s, dv);
             });
     }
     Changed();
@@ -114,7 +112,7 @@ void TCanvas::StretchBltImage(const TRect &dest, const QImage &source, bool sour
 
 void TCanvas::StretchBlt(const TRect &dest, TCanvas *source, const TRect &sourceRect, DWORD rop)
 {
-    if (!Rop3UsesSource(rop)) {
+    if (!canvasraster::Rop3UsesSource(rop)) {
         StretchBltImage(dest, QImage(), false, clWhite, sourceRect, rop);
         return;
     }

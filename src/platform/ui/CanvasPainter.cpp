@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <cwchar>
 
-using namespace canvasraster;
-
 namespace {
 
 // `count` pixels from `pixels` on become `value`. A wide character is 32 bits on this platform,
@@ -104,7 +102,7 @@ TCanvasPainter::~TCanvasPainter()
 std::uint32_t TCanvasPainter::ToPixel(TColor c) const
 {
     const std::uint32_t rgb = ColorToPixel(c) & 0xFFFFFFu;
-    return mono_ ? ToMono(rgb) : rgb;
+    return mono_ ? canvasraster::ToMono(rgb) : rgb;
 }
 
 void TCanvasPainter::Plot(int x, int y, std::uint32_t color, int rop2)
@@ -112,9 +110,9 @@ void TCanvasPainter::Plot(int x, int y, std::uint32_t color, int rop2)
     if (!InVisible(x, y))
         return;
     auto *line = reinterpret_cast<std::uint32_t *>(img_.scanLine(y));
-    std::uint32_t v = Rop2(rop2, color, line[x] & 0xFFFFFFu) & 0xFFFFFFu;
+    std::uint32_t v = canvasraster::Rop2(rop2, color, line[x] & 0xFFFFFFu) & 0xFFFFFFu;
     if (mono_)
-        v = ToMono(v);
+        v = canvasraster::ToMono(v);
     line[x] = 0xFF000000u | v;
     TouchPixel(x, y);
 }
@@ -144,7 +142,7 @@ bool TCanvasPainter::BrushPixel(int x, int y, std::uint32_t &out) const
         // A monochrome pattern takes the text colour for black and the background colour for white.
         out = patternMono_ ? (v == 0 ? textColor_ : bkColor_) : v;
         if (mono_)
-            out = ToMono(out);
+            out = canvasraster::ToMono(out);
         return true;
     }
     }
@@ -154,7 +152,7 @@ bool TCanvasPainter::BrushPixel(int x, int y, std::uint32_t &out) const
 void TCanvasPainter::FillRows(const QRect &r, std::uint32_t color)
 {
     color &= 0xFFFFFFu;
-    const std::uint32_t value = 0xFF000000u | (mono_ ? ToMono(color) : color);
+    const std::uint32_t value = 0xFF000000u | (mono_ ? canvasraster::ToMono(color) : color);
     for (const QRect &part : visible_.intersected(QRegion(r))) {
         for (int y = part.top(); y <= part.bottom(); ++y) {
             auto *line = reinterpret_cast<std::uint32_t *>(img_.scanLine(y));
@@ -180,7 +178,7 @@ void TCanvasPainter::FillRect(const QRect &r, int rop2)
     }
     ForEach(QRegion(r), [this, rop2](int x, int y, std::uint32_t d) {
         std::uint32_t b;
-        return BrushPixel(x, y, b) ? Rop2(rop2, b, d) : d;
+        return BrushPixel(x, y, b) ? canvasraster::Rop2(rop2, b, d) : d;
     });
 }
 
@@ -216,14 +214,14 @@ void TCanvasPainter::FillMask(const QImage &mask, QPoint at, int rop2)
         return;
     ForEachMasked(mask, at, [&](int x, int y, std::uint32_t d) {
         std::uint32_t b;
-        return BrushPixel(x, y, b) ? Rop2(rop2, b, d) : d;
+        return BrushPixel(x, y, b) ? canvasraster::Rop2(rop2, b, d) : d;
     });
 }
 
 void TCanvasPainter::ColorMask(const QImage &mask, QPoint at, std::uint32_t color, int rop2)
 {
     if (rop2 != 13 || mono_) {
-        ForEachMasked(mask, at, [&](int, int, std::uint32_t d) { return Rop2(rop2, color, d); });
+        ForEachMasked(mask, at, [&](int, int, std::uint32_t d) { return canvasraster::Rop2(rop2, color, d); });
         return;
     }
     // The pen copied: the colour where the mask is set, every other pixel as it is.
@@ -324,7 +322,7 @@ void TCanvasPainter::PenLine(int x0, int y0, int x1, int y1, int &styleIndex)
         // A solid line: each pixel the pen's colour, the row looked up once per row.
         int row = -1;
         std::uint32_t *line = nullptr;
-        ForEachLinePixel(X(x0), Y(y0), X(x1), Y(y1), [&](int x, int y) {
+        canvasraster::ForEachLinePixel(X(x0), Y(y0), X(x1), Y(y1), [&](int x, int y) {
             ++styleIndex;
             if (!InVisible(x, y))
                 return;
@@ -332,15 +330,15 @@ void TCanvasPainter::PenLine(int x0, int y0, int x1, int y1, int &styleIndex)
                 row = y;
                 line = reinterpret_cast<std::uint32_t *>(img_.scanLine(y));
             }
-            std::uint32_t v = Rop2(rop2, penColor_, line[x] & 0xFFFFFFu) & 0xFFFFFFu;
+            std::uint32_t v = canvasraster::Rop2(rop2, penColor_, line[x] & 0xFFFFFFu) & 0xFFFFFFu;
             if (mono_)
-                v = ToMono(v);
+                v = canvasraster::ToMono(v);
             line[x] = 0xFF000000u | v;
             TouchPixel(x, y);
         });
         return;
     }
-    ForEachLinePixel(X(x0), Y(y0), X(x1), Y(y1), [&](int x, int y) {
+    canvasraster::ForEachLinePixel(X(x0), Y(y0), X(x1), Y(y1), [&](int x, int y) {
         if (DashOn(*dash, styleIndex))
             Plot(x, y, penColor_, rop2);
         else if (opaqueBk_)

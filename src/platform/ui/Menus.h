@@ -83,5 +83,4 @@ private:
     bool FAutoPopup = true;
     TComponent *FPopupComponent = nullptr;
     TPoint FPopupPoint{-1, -1};
-    QMenu *FMenu = nullptr;
 };

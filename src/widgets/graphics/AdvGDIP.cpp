@@ -7,8 +7,6 @@
 #include <new>
 #include <string>
 
-using namespace advgdip_detail;
-
 namespace {
 
 // ---- Process-wide state of the layer -------------------------------------------------------------
@@ -149,6 +147,7 @@ RECORD_STATUS(TGPFontFamily, lastResult)
 RECORD_STATUS(TGPFont, lastResult)
 RECORD_STATUS(TGPStringFormat, lastError)
 RECORD_STATUS(TGPGraphics, lastResult)
+#undef RECORD_STATUS
 
 #define LAST_STATUS(Class, Field)                                                                                      \
     Status Class::GetLastStatus()                                                                                      \
@@ -168,6 +167,7 @@ LAST_STATUS(TGPFontFamily, lastResult)
 LAST_STATUS(TGPFont, lastResult)
 LAST_STATUS(TGPStringFormat, lastError)
 LAST_STATUS(TGPGraphics, lastResult)
+#undef LAST_STATUS
 
 // ---- Matrix --------------------------------------------------------------------------------------
 
@@ -323,7 +323,7 @@ BOOL TGPMatrix::IsIdentity()
 
 TGPImage::TGPImage(const QString &filename, bool useEmbeddedColorManagement)
 {
-    const std::u16string name = Chars(filename);
+    const std::u16string name = advgdip_detail::Chars(filename);
     GpImage *img = nullptr;
     lastResult = useEmbeddedColorManagement ? GdipLoadImageFromFileICM(name.c_str(), &img)
                                             : GdipLoadImageFromFile(name.c_str(), &img);
@@ -430,7 +430,7 @@ Status TGPImage::RotateFlip(RotateFlipType rotateFlipType)
 
 Status TGPImage::Save(const QString &filename, const CLSID &clsidEncoder, const EncoderParameters *params)
 {
-    const std::u16string name = Chars(filename);
+    const std::u16string name = advgdip_detail::Chars(filename);
     return RecordStatus(GdipSaveImageToFile(nativeImage, name.c_str(), &clsidEncoder, params));
 }
 
@@ -597,7 +597,7 @@ Status TGPImageAttributes::ClearOutputChannel(ColorAdjustType type)
 
 Status TGPImageAttributes::SetOutputChannelColorProfile(const QString &colorProfileFilename, ColorAdjustType type)
 {
-    const std::u16string name = Chars(colorProfileFilename);
+    const std::u16string name = advgdip_detail::Chars(colorProfileFilename);
     return RecordStatus(GdipSetImageAttributesOutputChannelColorProfile(nativeImageAttr, type, -1, name.c_str()));
 }
 
@@ -765,8 +765,8 @@ Status TGPGraphicsPath::AddBezier(REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, R
 Status TGPGraphicsPath::AddString(const QString &text, INT length, const TGPFontFamily *family, INT style, REAL emSize,
                                   const TGPRectF &layoutRect, const TGPStringFormat *format)
 {
-    const std::u16string chars = Chars(text);
-    return RecordStatus(GdipAddPathString(nativePath, chars.c_str(), FitLength(length, text),
+    const std::u16string chars = advgdip_detail::Chars(text);
+    return RecordStatus(GdipAddPathString(nativePath, chars.c_str(), advgdip_detail::FitLength(length, text),
                                           family ? family->nativeFamily : nullptr, style, emSize, &layoutRect,
                                           format ? format->nativeFormat : nullptr));
 }
@@ -1176,7 +1176,7 @@ TGPFontFamily::TGPFontFamily() = default;
 
 TGPFontFamily::TGPFontFamily(const QString &name, TGPFontCollection *fontCollection)
 {
-    const std::u16string chars = Chars(name);
+    const std::u16string chars = advgdip_detail::Chars(name);
     GpFontFamily *f = nullptr;
     lastResult = GdipCreateFontFamilyFromName(chars.c_str(),
                                               fontCollection ? fontCollection->nativeFontCollection : nullptr, &f);

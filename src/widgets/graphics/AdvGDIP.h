@@ -605,6 +605,14 @@ protected:
     Status RecordStatus(Status status);
     GpGraphics *nativeGraphics = nullptr;
     Status lastResult = Ok;
+
+private:
+    // The native object a flat call takes for a wrapper; no wrapper: none, and the call answers
+    // InvalidParameter.
+    static GpPen *Native(TGPPen *pen) { return pen ? pen->nativePen : nullptr; }
+    static GpBrush *Native(TGPBrush *brush) { return brush ? brush->nativeBrush : nullptr; }
+    static GpImage *Native(TGPImage *image) { return image ? image->nativeImage : nullptr; }
+    static GpPath *Native(TGPGraphicsPath *path) { return path ? path->nativePath : nullptr; }
 };
 
 // ---- One fill description ------------------------------------------------------------------------

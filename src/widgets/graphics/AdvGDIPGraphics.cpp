@@ -12,8 +12,6 @@
 #include "widgets/graphics/AdvGDIPChars.h"
 #include "widgets/graphics/AdvGDIPPicture.h"
 
-using namespace advgdip_detail;
-
 // ---- Graphics ------------------------------------------------------------------------------------
 
 TGPGraphics::TGPGraphics(HDC hdc)
@@ -110,14 +108,9 @@ Status TGPGraphics::SetCompositingQuality(CompositingQuality compositingQuality)
     return RecordStatus(GdipSetCompositingQuality(nativeGraphics, compositingQuality));
 }
 
-#define PEN(p) ((p) ? (p)->nativePen : nullptr)
-#define BRUSH(b) ((b) ? (b)->nativeBrush : nullptr)
-#define IMAGE(i) ((i) ? (i)->nativeImage : nullptr)
-#define PATH(p) ((p) ? (p)->nativePath : nullptr)
-
 Status TGPGraphics::DrawLine(TGPPen *pen, REAL x1, REAL y1, REAL x2, REAL y2)
 {
-    return RecordStatus(GdipDrawLine(nativeGraphics, PEN(pen), x1, y1, x2, y2));
+    return RecordStatus(GdipDrawLine(nativeGraphics, Native(pen), x1, y1, x2, y2));
 }
 
 Status TGPGraphics::DrawLine(TGPPen *pen, const TGPPointF &pt1, const TGPPointF &pt2)
@@ -132,7 +125,7 @@ Status TGPGraphics::DrawArc(TGPPen *pen, const TGPRectF &rect, REAL startAngle, 
 
 Status TGPGraphics::DrawArc(TGPPen *pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle)
 {
-    return RecordStatus(GdipDrawArc(nativeGraphics, PEN(pen), x, y, width, height, startAngle, sweepAngle));
+    return RecordStatus(GdipDrawArc(nativeGraphics, Native(pen), x, y, width, height, startAngle, sweepAngle));
 }
 
 Status TGPGraphics::DrawRectangle(TGPPen *pen, const TGPRectF &rect)
@@ -142,7 +135,7 @@ Status TGPGraphics::DrawRectangle(TGPPen *pen, const TGPRectF &rect)
 
 Status TGPGraphics::DrawRectangle(TGPPen *pen, REAL x, REAL y, REAL width, REAL height)
 {
-    return RecordStatus(GdipDrawRectangle(nativeGraphics, PEN(pen), x, y, width, height));
+    return RecordStatus(GdipDrawRectangle(nativeGraphics, Native(pen), x, y, width, height));
 }
 
 Status TGPGraphics::DrawEllipse(TGPPen *pen, const TGPRectF &rect)
@@ -152,17 +145,17 @@ Status TGPGraphics::DrawEllipse(TGPPen *pen, const TGPRectF &rect)
 
 Status TGPGraphics::DrawEllipse(TGPPen *pen, REAL x, REAL y, REAL width, REAL height)
 {
-    return RecordStatus(GdipDrawEllipse(nativeGraphics, PEN(pen), x, y, width, height));
+    return RecordStatus(GdipDrawEllipse(nativeGraphics, Native(pen), x, y, width, height));
 }
 
 Status TGPGraphics::DrawEllipse(TGPPen *pen, INT x, INT y, INT width, INT height)
 {
-    return RecordStatus(GdipDrawEllipseI(nativeGraphics, PEN(pen), x, y, width, height));
+    return RecordStatus(GdipDrawEllipseI(nativeGraphics, Native(pen), x, y, width, height));
 }
 
 Status TGPGraphics::DrawPath(TGPPen *pen, TGPGraphicsPath *path)
 {
-    return RecordStatus(GdipDrawPath(nativeGraphics, PEN(pen), PATH(path)));
+    return RecordStatus(GdipDrawPath(nativeGraphics, Native(pen), Native(path)));
 }
 
 Status TGPGraphics::FillRectangle(TGPBrush *brush, const TGPRectF &rect)
@@ -172,7 +165,7 @@ Status TGPGraphics::FillRectangle(TGPBrush *brush, const TGPRectF &rect)
 
 Status TGPGraphics::FillRectangle(TGPBrush *brush, REAL x, REAL y, REAL width, REAL height)
 {
-    return RecordStatus(GdipFillRectangle(nativeGraphics, BRUSH(brush), x, y, width, height));
+    return RecordStatus(GdipFillRectangle(nativeGraphics, Native(brush), x, y, width, height));
 }
 
 Status TGPGraphics::FillEllipse(TGPBrush *brush, const TGPRectF &rect)
@@ -182,32 +175,32 @@ Status TGPGraphics::FillEllipse(TGPBrush *brush, const TGPRectF &rect)
 
 Status TGPGraphics::FillEllipse(TGPBrush *brush, REAL x, REAL y, REAL width, REAL height)
 {
-    return RecordStatus(GdipFillEllipse(nativeGraphics, BRUSH(brush), x, y, width, height));
+    return RecordStatus(GdipFillEllipse(nativeGraphics, Native(brush), x, y, width, height));
 }
 
 Status TGPGraphics::FillEllipse(TGPBrush *brush, INT x, INT y, INT width, INT height)
 {
-    return RecordStatus(GdipFillEllipseI(nativeGraphics, BRUSH(brush), x, y, width, height));
+    return RecordStatus(GdipFillEllipseI(nativeGraphics, Native(brush), x, y, width, height));
 }
 
 Status TGPGraphics::FillPolygon(TGPBrush *brush, const TGPPointF *points, INT count, FillMode fillMode)
 {
-    return RecordStatus(GdipFillPolygon(nativeGraphics, BRUSH(brush), points, count, fillMode));
+    return RecordStatus(GdipFillPolygon(nativeGraphics, Native(brush), points, count, fillMode));
 }
 
 Status TGPGraphics::FillPolygon(TGPBrush *brush, const TGPPoint *points, INT count, FillMode fillMode)
 {
-    return RecordStatus(GdipFillPolygonI(nativeGraphics, BRUSH(brush), points, count, fillMode));
+    return RecordStatus(GdipFillPolygonI(nativeGraphics, Native(brush), points, count, fillMode));
 }
 
 Status TGPGraphics::FillPath(TGPBrush *brush, TGPGraphicsPath *path)
 {
-    return RecordStatus(GdipFillPath(nativeGraphics, BRUSH(brush), PATH(path)));
+    return RecordStatus(GdipFillPath(nativeGraphics, Native(brush), Native(path)));
 }
 
 Status TGPGraphics::DrawImage(TGPImage *image, INT x, INT y)
 {
-    return RecordStatus(GdipDrawImageI(nativeGraphics, IMAGE(image), x, y));
+    return RecordStatus(GdipDrawImageI(nativeGraphics, Native(image), x, y));
 }
 
 Status TGPGraphics::DrawImage(TGPImage *image, const TGPRectF &rect)
@@ -217,7 +210,7 @@ Status TGPGraphics::DrawImage(TGPImage *image, const TGPRectF &rect)
 
 Status TGPGraphics::DrawImage(TGPImage *image, REAL x, REAL y, REAL width, REAL height)
 {
-    return RecordStatus(GdipDrawImageRect(nativeGraphics, IMAGE(image), x, y, width, height));
+    return RecordStatus(GdipDrawImageRect(nativeGraphics, Native(image), x, y, width, height));
 }
 
 Status TGPGraphics::DrawImage(TGPImage *image, const TGPRectF &destRect, REAL srcx, REAL srcy, REAL srcwidth,
@@ -225,13 +218,13 @@ Status TGPGraphics::DrawImage(TGPImage *image, const TGPRectF &destRect, REAL sr
                               DrawImageAbort callback, void *callbackData)
 {
     return RecordStatus(GdipDrawImageRectRect(
-        nativeGraphics, IMAGE(image), destRect.X, destRect.Y, destRect.Width, destRect.Height, srcx, srcy, srcwidth,
+        nativeGraphics, Native(image), destRect.X, destRect.Y, destRect.Width, destRect.Height, srcx, srcy, srcwidth,
         srcheight, srcUnit, imageAttributes ? imageAttributes->nativeImageAttr : nullptr, callback, callbackData));
 }
 
 Status TGPGraphics::DrawImageRect(TGPImage *image, INT x, INT y, INT width, INT height)
 {
-    return RecordStatus(GdipDrawImageRect(nativeGraphics, IMAGE(image), static_cast<REAL>(x), static_cast<REAL>(y),
+    return RecordStatus(GdipDrawImageRect(nativeGraphics, Native(image), static_cast<REAL>(x), static_cast<REAL>(y),
                                           static_cast<REAL>(width), static_cast<REAL>(height)));
 }
 
@@ -248,7 +241,7 @@ Status TGPGraphics::SetClip(TGPRegion *region, CombineMode combineMode)
 
 Status TGPGraphics::SetClip(TGPGraphicsPath *path, CombineMode combineMode)
 {
-    return RecordStatus(GdipSetClipPath(nativeGraphics, PATH(path), combineMode));
+    return RecordStatus(GdipSetClipPath(nativeGraphics, Native(path), combineMode));
 }
 
 Status TGPGraphics::ExcludeClip(const TGPRectF &rect)
@@ -270,10 +263,10 @@ Status TGPGraphics::MeasureString(const QString &text, INT length, TGPFont *font
                                   TGPStringFormat *stringFormat, TGPRectF &boundingBox, INT *codepointsFitted,
                                   INT *linesFilled)
 {
-    const std::u16string chars = Chars(text);
+    const std::u16string chars = advgdip_detail::Chars(text);
     return RecordStatus(GdipMeasureString(
-        nativeGraphics, chars.c_str(), FitLength(length, text), font ? font->nativeFont : nullptr, &layoutRect,
-        stringFormat ? stringFormat->nativeFormat : nullptr, &boundingBox, codepointsFitted, linesFilled));
+        nativeGraphics, chars.c_str(), advgdip_detail::FitLength(length, text), font ? font->nativeFont : nullptr,
+        &layoutRect, stringFormat ? stringFormat->nativeFormat : nullptr, &boundingBox, codepointsFitted, linesFilled));
 }
 
 Status TGPGraphics::MeasureString(const QString &text, INT length, TGPFont *font, const TGPPointF &origin,
@@ -291,10 +284,10 @@ Status TGPGraphics::MeasureString(const QString &text, INT length, TGPFont *font
 Status TGPGraphics::DrawString(const QString &text, INT length, TGPFont *font, const TGPRectF &layoutRect,
                                TGPStringFormat *stringFormat, TGPBrush *brush)
 {
-    const std::u16string chars = Chars(text);
-    return RecordStatus(GdipDrawString(nativeGraphics, chars.c_str(), FitLength(length, text),
+    const std::u16string chars = advgdip_detail::Chars(text);
+    return RecordStatus(GdipDrawString(nativeGraphics, chars.c_str(), advgdip_detail::FitLength(length, text),
                                        font ? font->nativeFont : nullptr, &layoutRect,
-                                       stringFormat ? stringFormat->nativeFormat : nullptr, BRUSH(brush)));
+                                       stringFormat ? stringFormat->nativeFormat : nullptr, Native(brush)));
 }
 
 Status TGPGraphics::DrawString(const QString &text, INT length, TGPFont *font, const TGPRectF &layoutRect,

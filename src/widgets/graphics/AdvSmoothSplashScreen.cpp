@@ -63,7 +63,7 @@ TAdvSmoothSplashScreen::TAdvSmoothSplashScreen(TComponent *AOwner)
     : TComponent(AOwner), FProgressBar(std::make_unique<TGDIPSplashProgress>()),
       FItems(std::make_unique<TSplashItems>(this)), FListItems(std::make_unique<TSplashListItems>(this)),
       FBasicProgramInfo(std::make_unique<TBasicProgramInfo>()), FFill(std::make_unique<TGDIPFill>()),
-      FListItemsSettings(std::make_unique<TSplashListItemsSettings>(this)),
+      FListItemsSettings(std::make_unique<TSplashListItemsSettings>()),
       FTopLayerItems(std::make_unique<TAdvSplashTopLayerItems>(this))
 {
     FItems->OnChange = TNotifyEvent(this, &TAdvSmoothSplashScreen::ContentChanged);

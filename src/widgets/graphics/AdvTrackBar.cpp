@@ -10,8 +10,6 @@
 #include "platform/ui/Region.h"
 #include "widgets/graphics/ControlVersion.h"
 
-using namespace trackbar;
-
 T_IMPLEMENT_CLASS(TCustomTrackBar)
 {
     using T = TCustomTrackBar;
@@ -34,7 +32,8 @@ T_IMPLEMENT_CLASS(TCustomTrackBar)
     b.Color("BorderColorDisabled", &T::BorderColorDisabled, &T::SetBorderColorDisabled)
         .Default(clNone)
         .Idents(ColorIdents());
-    b.Enum("Direction", &T::Direction, &T::SetDirection, GradientDirectionNames).Default(gdHorizontal);
+    b.Enum("Direction", &T::Direction, &T::SetDirection, trackbar::GradientDirectionNames)
+        .Default(trackbar::gdHorizontal);
     b.Object("Thumb", &T::Thumb, &T::SetThumb);
     b.Object("Slider", &T::Slider, &T::SetSlider);
     b.Object("TickMark", &T::TickMark, &T::SetTickMark);
@@ -95,12 +94,13 @@ bool IsNoRect(const TRect &r)
 }
 
 // Fills r with the pair: a band gradient when both are set, the colour alone when only it is.
-void FillPair(TCanvas *canvas, TColor color, TColor colorTo, TGradientDirection direction, const TRect &r, int steps)
+void FillPair(TCanvas *canvas, TColor color, TColor colorTo, trackbar::TGradientDirection direction, const TRect &r,
+              int steps)
 {
     if (r.Right <= r.Left || r.Bottom <= r.Top || color == clNone)
         return;
     if (colorTo != clNone)
-        DrawDirectionalGradient(canvas, color, colorTo, direction, r, steps);
+        trackbar::DrawDirectionalGradient(canvas, color, colorTo, direction, r, steps);
     else
         canvas->FillRect(r, color);
 }
@@ -958,7 +958,7 @@ void TCustomTrackBar::Paint()
         TRect r = ClientRect();
         --r.Right;
         --r.Bottom;
-        DrawFocusRectangle(canvas, r, clBlack);
+        trackbar::DrawFocusRectangle(canvas, r, clBlack);
     }
 }
 
@@ -1052,7 +1052,7 @@ void TCustomTrackBar::PaintSlider()
             canvas->RoundRect(s.Left + 1, s.Top + 1, s.Right - 1, s.Bottom - 1, 7, 7);
         }
     } else if (sl->Border3D()) {
-        Draw3DFrame(canvas, s, true, MixColors(border, clWhite, 10), border);
+        trackbar::Draw3DFrame(canvas, s, true, trackbar::MixColors(border, clWhite, 10), border);
     } else {
         canvas->Rectangle(s);
     }
@@ -1143,7 +1143,7 @@ void TCustomTrackBar::PaintTickMarks()
                     const int x1 = topLeft ? rr.Left : rr.Right - length, x2 = topLeft ? rr.Left + length : rr.Right;
                     line(x1, y, x2, y);
                     if (tick->Line3D()) {
-                        canvas->Pen()->SetColor(MixColors(color, clWhite, 10));
+                        canvas->Pen()->SetColor(trackbar::MixColors(color, clWhite, 10));
                         line(x1, y - 1, x2, y - 1);
                     }
                 } else {
@@ -1151,7 +1151,7 @@ void TCustomTrackBar::PaintTickMarks()
                     const int y1 = topLeft ? rr.Top : rr.Bottom - length, y2 = topLeft ? rr.Top + length : rr.Bottom;
                     line(x, y1, x, y2);
                     if (tick->Line3D()) {
-                        canvas->Pen()->SetColor(MixColors(color, clWhite, 10));
+                        canvas->Pen()->SetColor(trackbar::MixColors(color, clWhite, 10));
                         line(x + 1, y1, x + 1, y2);
                     }
                 }
@@ -1162,7 +1162,7 @@ void TCustomTrackBar::PaintTickMarks()
                 font.SetColor(textColor);
                 canvas->Brush()->SetStyle(bsClear);
                 int tw = 0, th = 0;
-                MeasureText(canvas, &font, text, tw, th);
+                trackbar::MeasureText(canvas, &font, text, tw, th);
                 if (vertical && tick->RotateFontVert()) {
                     font.SetOrientation(topLeft ? -2700 : -900);
                     canvas->SetFont(&font);
@@ -1237,19 +1237,19 @@ void TCustomTrackBar::DrawThumb(TTrackBarThumb *thumb, const TRect &r, int posit
     const int triangleKind = ticks == tmTopLeft       ? (vertical ? 0 : 2)
                              : ticks == tmBottomRight ? (vertical ? 1 : 3)
                                                       : (vertical ? 4 : 5);
-    const TPolygonThumbLook polygon{look.color, look.colorTo, look.border, thumb->Gradient(), thumb->Steps()};
+    const trackbar::TPolygonThumbLook polygon{look.color, look.colorTo, look.border, thumb->Gradient(), thumb->Steps()};
     switch (shape) {
-    case tsTriangle: DrawTriangleThumb(canvas, r, triangleKind, polygon); return;
-    case tsTriangleLeft: DrawTriangleThumb(canvas, r, vertical ? 2 : 0, polygon); return;
-    case tsTriangleRight: DrawTriangleThumb(canvas, r, vertical ? 3 : 1, polygon); return;
-    case tsPointerLeftUp: DrawPointerThumbLeftUp(canvas, r, triangleKind, polygon); return;
-    case tsPointerRightUp: DrawPointerThumbRightUp(canvas, r, triangleKind, polygon); return;
+    case tsTriangle: trackbar::DrawTriangleThumb(canvas, r, triangleKind, polygon); return;
+    case tsTriangleLeft: trackbar::DrawTriangleThumb(canvas, r, vertical ? 2 : 0, polygon); return;
+    case tsTriangleRight: trackbar::DrawTriangleThumb(canvas, r, vertical ? 3 : 1, polygon); return;
+    case tsPointerLeftUp: trackbar::DrawPointerThumbLeftUp(canvas, r, triangleKind, polygon); return;
+    case tsPointerRightUp: trackbar::DrawPointerThumbRightUp(canvas, r, triangleKind, polygon); return;
     case tsLine: {
         if (thumb->Style() != tstOffice2007)
             return;
         const int c = (vertical ? r.Height() : r.Width()) / 2;
-        const TColor lines[] = {look.colorTo, look.color, MixColors(look.color, clWhite, 60),
-                                MixColors(look.color, clWhite, 10)};
+        const TColor lines[] = {look.colorTo, look.color, trackbar::MixColors(look.color, clWhite, 60),
+                                trackbar::MixColors(look.color, clWhite, 10)};
         for (int i = 0; i < 4; ++i) {
             canvas->Pen()->SetColor(lines[i]);
             const int at = c - 1 + i;
@@ -1273,7 +1273,7 @@ void TCustomTrackBar::DrawThumb(TTrackBarThumb *thumb, const TRect &r, int posit
     TRegion region;
     std::unique_ptr<TGPGraphicsPath> path;
     if (shape == tsPointer) {
-        path.reset(CreatePointerPath(r, vertical, first, second, half / 2));
+        path.reset(trackbar::CreatePointerPath(r, vertical, first, second, half / 2));
         std::vector<TPoint> points;
         const int L = r.Left, T = r.Top, R = r.Right - 1, B = r.Bottom - 1, depth = half / 2;
         if (vertical) {
@@ -1296,23 +1296,25 @@ void TCustomTrackBar::DrawThumb(TTrackBarThumb *thumb, const TRect &r, int posit
         }
         region = TRegion::Polygon(points);
     } else {
-        path.reset(CreateRoundRectPath(r.Left, r.Top, r.Width() - 1, r.Height() - 1, radius));
+        path.reset(trackbar::CreateRoundRectPath(r.Left, r.Top, r.Width() - 1, r.Height() - 1, radius));
         region = TRegion::RoundRect(r, 2 * radius, 2 * radius);
     }
     if (look.color != clNone) {
         if (look.colorTo != clNone && (look.mirror == clNone || look.mirrorTo == clNone)) {
             canvas->SaveDC();
             canvas->CombineClipRegion(region, TRegionCombine::And);
-            DrawDirectionalGradient(canvas, look.color, look.colorTo,
-                                    static_cast<TGradientDirection>(thumb->Gradient()), r, thumb->Steps());
+            trackbar::DrawDirectionalGradient(canvas, look.color, look.colorTo,
+                                              static_cast<trackbar::TGradientDirection>(thumb->Gradient()), r,
+                                              thumb->Steps());
             canvas->RestoreDC(-1);
         } else if (look.colorTo != clNone) {
             TGPGraphics graphics(canvas->Handle());
             graphics.SetClip(path.get());
             const bool roundOutlines = shape == tsRound && thumb->Style() == tstOffice2007;
-            DrawMirrorFill(&graphics, TRect(r.Left, r.Top, r.Right - 1, r.Bottom - 1), thumb->GradientMirror(),
-                           thumb->Gradient(), look.mirrorTo, look.mirror, look.colorTo, look.color,
-                           roundOutlines ? look.border : clNone, roundOutlines ? clWhite : clNone, TMirrorKind::Round);
+            trackbar::DrawMirrorFill(&graphics, TRect(r.Left, r.Top, r.Right - 1, r.Bottom - 1),
+                                     thumb->GradientMirror(), thumb->Gradient(), look.mirrorTo, look.mirror,
+                                     look.colorTo, look.color, roundOutlines ? look.border : clNone,
+                                     roundOutlines ? clWhite : clNone, trackbar::TMirrorKind::Round);
             graphics.ResetClip();
         } else {
             canvas->SaveDC();
@@ -1326,25 +1328,27 @@ void TCustomTrackBar::DrawThumb(TTrackBarThumb *thumb, const TRect &r, int posit
     TGPGraphics graphics(canvas->Handle());
     graphics.SetSmoothingMode(SmoothingModeAntiAlias);
     if (shape == tsPointer) {
-        TGPPen white(ColorToARGB(clWhite), 1), border(ColorToARGB(look.border), 1);
+        TGPPen white(trackbar::ColorToARGB(clWhite), 1), border(trackbar::ColorToARGB(look.border), 1);
         graphics.DrawPath(&white, path.get());
         TRect inner = r;
         InflateRect(inner, -1, -1);
-        std::unique_ptr<TGPGraphicsPath> in1(CreatePointerPath(inner, vertical, first, second, half / 2 - 1));
+        std::unique_ptr<TGPGraphicsPath> in1(trackbar::CreatePointerPath(inner, vertical, first, second, half / 2 - 1));
         graphics.DrawPath(&border, in1.get());
         InflateRect(inner, -1, -1);
-        std::unique_ptr<TGPGraphicsPath> in2(CreatePointerPath(inner, vertical, first, second, half / 2 - 2));
+        std::unique_ptr<TGPGraphicsPath> in2(trackbar::CreatePointerPath(inner, vertical, first, second, half / 2 - 2));
         graphics.DrawPath(&white, in2.get());
     } else if (shape != tsRound || thumb->Style() == tstCustom) {
-        DrawRoundRectPath(&graphics, r.Left, r.Top, r.Width() - 1, r.Height() - 1, radius, clWhite);
-        DrawRoundRectPath(&graphics, r.Left + 1, r.Top + 1, r.Width() - 3, r.Height() - 3, radius, look.border);
+        trackbar::DrawRoundRectPath(&graphics, r.Left, r.Top, r.Width() - 1, r.Height() - 1, radius, clWhite);
+        trackbar::DrawRoundRectPath(&graphics, r.Left + 1, r.Top + 1, r.Width() - 3, r.Height() - 3, radius,
+                                    look.border);
         if (shape == tsRectangle)
-            DrawRoundRectPath(&graphics, r.Left + 2, r.Top + 2, r.Width() - 5, r.Height() - 5, radius, clWhite);
+            trackbar::DrawRoundRectPath(&graphics, r.Left + 2, r.Top + 2, r.Width() - 5, r.Height() - 5, radius,
+                                        clWhite);
     }
     if (shape == tsRound && thumb->Style() == tstOffice2007) {
-        TGPSolidBrush dot(ColorToARGB(look.border));
+        TGPSolidBrush dot(trackbar::ColorToARGB(look.border));
         std::unique_ptr<TGPGraphicsPath> p(
-            CreateRoundRectPath(r.Left + r.Width() / 2 - 2, r.Top + r.Height() / 2 - 2, 4, 4, 2));
+            trackbar::CreateRoundRectPath(r.Left + r.Width() / 2 - 2, r.Top + r.Height() / 2 - 2, 4, 4, 2));
         graphics.FillPath(&dot, p.get());
         return;
     }
@@ -1425,7 +1429,7 @@ void TCustomTrackBar::PaintButton(bool isMin)
         return;
     }
     const int size = bt->Size();
-    const TColor light = MixColors(border, clWhite, 30);
+    const TColor light = trackbar::MixColors(border, clWhite, 30);
     {
         TGPGraphics graphics(canvas->Handle());
         if (bt->Shape() == bsRound) {
@@ -1435,12 +1439,12 @@ void TCustomTrackBar::PaintButton(bool isMin)
             clip.AddEllipse(static_cast<REAL>(circle.Left), static_cast<REAL>(circle.Top), static_cast<REAL>(size),
                             static_cast<REAL>(size));
             graphics.SetClip(&clip);
-            DrawMirrorFill(&graphics, circle, bt->GradientMirror(), bt->Gradient(), mirrorTo, mirror, colorTo, color,
-                           border, light, TMirrorKind::Round);
+            trackbar::DrawMirrorFill(&graphics, circle, bt->GradientMirror(), bt->Gradient(), mirrorTo, mirror, colorTo,
+                                     color, border, light, trackbar::TMirrorKind::Round);
             graphics.ResetClip();
         } else {
-            DrawMirrorFill(&graphics, r, bt->GradientMirror(), bt->Gradient(), mirrorTo, mirror, colorTo, color, border,
-                           light, TMirrorKind::Rectangle);
+            trackbar::DrawMirrorFill(&graphics, r, bt->GradientMirror(), bt->Gradient(), mirrorTo, mirror, colorTo,
+                                     color, border, light, trackbar::TMirrorKind::Rectangle);
         }
     }
     // The glyph: a minus or a plus, about half the button long, centred.
@@ -1485,7 +1489,7 @@ void TCustomTrackBar::GetTrackLabelRect(bool withText, TRect &r)
         text = QStringLiteral("Pos");
     TBitmap measure(1, 1);
     int tw = 0, th = 0;
-    MeasureText(measure.Canvas(), FTrackLabel->Font(), text, tw, th);
+    trackbar::MeasureText(measure.Canvas(), FTrackLabel->Font(), text, tw, th);
     const bool vertical = FOrientation == trVertical;
     const int extent = th + FTrackLabel->Spacing();
     if (!FTrackLabel->AtTop()) {

@@ -612,6 +612,7 @@ const IniKey kIniKeys[] = {
     INI_KEY(GlowGradientColor, TColor),
     INI_KEY(GlowRadialColor, TColor),
 };
+#undef INI_KEY
 
 // A picture's bytes as upper-case hexadecimal text.
 QString PictureText(TAdvGDIPPicture *picture)

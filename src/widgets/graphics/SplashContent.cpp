@@ -174,8 +174,8 @@ void TListItemsRect::Assign(TPersistent *Source)
     FHeight = other->FHeight;
 }
 
-TSplashListItemsSettings::TSplashListItemsSettings(TAdvSmoothSplashScreen *owner)
-    : FHTMLFont(std::make_unique<TFont>()), FRect(std::make_unique<TListItemsRect>()), FOwner(owner)
+TSplashListItemsSettings::TSplashListItemsSettings()
+    : FHTMLFont(std::make_unique<TFont>()), FRect(std::make_unique<TListItemsRect>())
 {
     FHTMLFont->SetName(QStringLiteral("Tahoma"));
 }

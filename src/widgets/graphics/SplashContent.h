@@ -177,8 +177,7 @@ private:
 
 class TSplashListItemsSettings : public TPersistent {
     T_DECLARE_CLASS(TSplashListItemsSettings, TPersistent)
-    // `owner`: the splash component, or nullptr.
-    explicit TSplashListItemsSettings(TAdvSmoothSplashScreen *owner = nullptr);
+    TSplashListItemsSettings();
     ~TSplashListItemsSettings() override;
 
     TListItemsRect *Rect() const { return FRect.get(); }
@@ -207,7 +206,6 @@ private:
     TColor FHTMLShadowColor = clGray;
     std::unique_ptr<TFont> FHTMLFont;
     std::unique_ptr<TListItemsRect> FRect;
-    TAdvSmoothSplashScreen *FOwner;
 };
 
 // ---- Text of a top-layer box ---------------------------------------------------------------------

@@ -250,7 +250,6 @@ private:
     bool FShowFocus = true;
     bool FIsFocused = false;
     int FActualDropDownWidth = 0;
-    bool FPasting = false;   // a paste or cut goes to the edit part now
     QChar FPendingKeyPress;  // the key whose key-press event AutoCompleteText fires
     QChar FHighSurrogate;    // the first half of a character typed in two
 };

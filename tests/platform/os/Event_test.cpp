@@ -14,7 +14,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using os::AutoResetEvent;
 using os::WaitAny;
 using os::WaitStatus;
@@ -127,7 +126,7 @@ TEST(WaitAny, TimeOutIsReportedAfterTheFullTime)
     const os::WaitResult r = WaitAny(list, fds, 30);
     EXPECT_EQ(r.status, WaitStatus::Timeout);
     EXPECT_EQ(r.index, -1);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 30ms);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
 }
 
 TEST(WaitAny, ReportsFailureWithTheSystemError)
@@ -186,14 +185,14 @@ TEST(WaitAny, SignalsDoNotEndTheWait)
         std::this_thread::yield();
     for (int i = 0; i < 150; ++i) {
         pthread_kill(waiter.native_handle(), SIGUSR1);
-        std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     event.Set();
     waiter.join();
     sigaction(SIGUSR1, &previous, nullptr);
 
     EXPECT_EQ(timed.status, WaitStatus::Timeout);
-    EXPECT_GE(timedFor, 100ms);
+    EXPECT_GE(timedFor, std::chrono::milliseconds(100));
     EXPECT_EQ(woken.status, WaitStatus::Ready);
     EXPECT_EQ(woken.index, 0);
 }

@@ -13,8 +13,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
 // What a test routine works with: it reports that it started, waits until released, and counts.
 struct Job {
     os::AutoResetEvent started, release, finished;
@@ -83,8 +81,9 @@ TEST(WorkerThread, JoinThatTimesOutSaysSoWithoutBlockingLonger)
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(thread.Join(50));
     const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(waited, 50ms);
-    EXPECT_LT(waited, 2000ms);  // generous: a join that blocks until the routine ends never returns
+    EXPECT_GE(waited, std::chrono::milliseconds(50));
+    EXPECT_LT(waited,
+              std::chrono::milliseconds(2000));  // generous: a join that blocks until the routine ends never returns
     EXPECT_TRUE(thread.IsRunning());
 
     job.release.Set();
@@ -115,7 +114,7 @@ TEST(WorkerThread, ReleasedRunningThreadFinishesSafely)
         ASSERT_TRUE(Signalled(job.finished, 5000));
         // Wait for the thread itself to be gone, so that its last steps ran after the owner's end.
         for (int i = 0; i < 5000 && ThreadCount() > before; ++i)
-            std::this_thread::sleep_for(1ms);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         EXPECT_EQ(ThreadCount(), before);
     }
 }
