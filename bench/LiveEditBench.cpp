@@ -25,6 +25,7 @@
 #include "device/LNet.h"
 #include "devsim/ImageLayout.h"
 #include "devsim/Simulator.h"
+#include "isolation/Isolation.h"
 #include "mainwindow/DeviceSession.h"
 #include "mainwindow/FMain.h"
 #include "pages/ChannelPages.h"
@@ -440,7 +441,7 @@ void OutputFileFromStartFolder(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    if (!InProcessEditor::Isolated("live_edit_bench"))
+    if (!isolation::Require("live_edit_bench", "connects to 192.168.1.101"))
         return 1;
     OutputFileFromStartFolder(argc, argv);
     benchmark::Initialize(&argc, argv);

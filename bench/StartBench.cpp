@@ -11,6 +11,7 @@
 
 #include "BenchSupport.h"
 #include "app/WinMain.h"
+#include "isolation/Isolation.h"
 #include "mainwindow/FMain.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"
@@ -160,10 +161,7 @@ int main(int argc, char **argv)
         const int fd = std::atoi(pipe);
         return std::strcmp(argv[1], EditorRole) == 0 ? RunEditor(fd) : RunBaseline(fd);
     }
-    if (const char *isolated = std::getenv("TROV_ISOLATED"); !isolated || std::strcmp(isolated, "1") != 0) {
-        std::fprintf(stderr, "start_bench starts the editor, which connects by itself: run it through "
-                             "scripts/isolated\n");
+    if (!isolation::Require("start_bench", "starts the editor, which connects by itself"))
         return 1;
-    }
     return RunBenchmarksOnGuiThread(argc, argv);
 }

@@ -74,9 +74,12 @@ endif()
 # trov_test(NAME SOURCES ... LIBS ... LABELS unit|gui|integration|desktop|slow [threads] [TIMEOUT s])
 # A GoogleTest executable; every test case becomes one ctest test carrying the labels.
 #  gui          runs with the offscreen Qt platform; left out of the sanitizer builds
-#  integration  runs inside the private network namespace of scripts/isolated
+#  integration  runs inside the private network namespace of scripts/isolated, and refuses to run
+#               anywhere else: every test that may listen on or connect to the processor's address
+#               192.168.1.101 (the whole editor, the simulated processor or a transport on it)
 #  desktop      the real editor on an X server of its own with a window manager, also inside the
-#               namespace; left out of the release preset, run by the desktop preset
+#               namespace and refusing elsewhere; left out of the release preset, run by the desktop
+#               preset
 #  threads      also built and run under ThreadSanitizer
 function(trov_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
@@ -89,11 +92,15 @@ function(trov_test name)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_include_directories(${name} PRIVATE ${TROV_ROOT}/src ${TROV_ROOT}/tests ${TROV_ROOT})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main trov_warnings)
-  set(env "QT_QPA_PLATFORM=offscreen;LC_NUMERIC=C;TROV_SOURCE_DIR=${TROV_ROOT}")
+  # ctest runs these through scripts/isolated; their main refuses to run tests anywhere else.
   if("integration" IN_LIST T_LABELS OR "desktop" IN_LIST T_LABELS)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${TROV_ROOT}/scripts/isolated)
+    set(main isolated_gtest_main)
+  else()
+    set(main GTest::gtest_main)
   endif()
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock ${main} trov_warnings)
+  set(env "QT_QPA_PLATFORM=offscreen;LC_NUMERIC=C;TROV_SOURCE_DIR=${TROV_ROOT}")
   # gtest_discover_tests flattens list-valued PROPERTIES, so the labels and the environment are
   # applied by a script ctest includes after the discovered tests are known.
   gtest_discover_tests(${name}

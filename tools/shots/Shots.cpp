@@ -36,6 +36,7 @@
 #include "dialogs/FStoreName.h"
 #include "dialogs/FStorePreset.h"
 #include "dialogs/FTest.h"
+#include "isolation/Isolation.h"
 #include "mainwindow/DeviceSession.h"
 #include "mainwindow/FMain.h"
 #include "mainwindow/FNetWorkScan.h"
@@ -481,11 +482,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: trov316-shots OUT_DIR   (run it through tools/shots/shots)\n");
         return 2;
     }
-    const char *isolated = std::getenv("TROV_ISOLATED");
-    if (!isolated || std::strcmp(isolated, "1") != 0) {
-        std::fprintf(stderr, "trov316-shots: it opens the editor's network link; run it inside scripts/isolated\n");
+    if (!isolation::Require("trov316-shots", "opens the editor's network link"))
         return 2;
-    }
     const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
 
     // Offscreen at 96 DPI, with folders of its own for settings and the single-instance files.

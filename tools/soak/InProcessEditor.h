@@ -6,7 +6,7 @@
 // it. Modal windows run their loops (the program acts in the idle hook, as a user would); message
 // boxes, file, colour and font dialogs and popup menus are answered as if cancelled. The
 // simulated processor listens where the editor looks for it on the network (192.168.1.101:9761):
-// run such a program inside scripts/isolated.
+// such a program runs only inside scripts/isolated (isolation::Require, before it starts one).
 
 #include "devsim/Simulator.h"
 #include "mainwindow/DeviceSession.h"
@@ -20,7 +20,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -44,15 +43,6 @@ public:
     InProcessEditor(const InProcessEditor &) = delete;
     InProcessEditor &operator=(const InProcessEditor &) = delete;
 
-    // False, with a message, outside the private network namespace of scripts/isolated.
-    static bool Isolated(const char *program)
-    {
-        const char *isolated = std::getenv("TROV_ISOLATED");
-        if (isolated && std::strcmp(isolated, "1") == 0)
-            return true;
-        std::fprintf(stderr, "%s connects to 192.168.1.101: run it through scripts/isolated\n", program);
-        return false;
-    }
     // The simulated processor on the editor's network address.
     static bool Listen(devsim::Simulator &sim)
     {

@@ -12,6 +12,7 @@
 #include "app/WinMain.h"
 #include "curves/LMyFFTDrawPhase.h"
 #include "devsim/ImageLayout.h"
+#include "isolation/Isolation.h"
 #include "mainwindow/FMain.h"
 #include "mainwindow/FNetWorkScan.h"
 #include "platform/runtime/Timer.h"
@@ -293,7 +294,7 @@ private:
 
 int main(int argc, char **argv)
 {
-    if (!InProcessEditor::Isolated("soak_editor"))
+    if (!isolation::Require("soak_editor", "connects to 192.168.1.101"))
         return 2;
     const double seconds = argc > 1 ? std::atof(argv[1]) : 600.0;
     const auto seed = static_cast<std::uint32_t>(argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 1);
