@@ -1,9 +1,12 @@
 // What the user reads on the real window (the editor on Xvfb with openbox, against the simulated
 // processor), from the pixels on the screen: a typed delay of 680 ms shows whole in its box and,
-// once the focus has left the box, as the program shows it, the Comp page's column heads are bold
-// in one weight, and the key help's arrows stand as tall as the brackets around them.
+// once the focus has left the box, as the program shows it; a value box the focus has left keeps
+// its selection drawn, a dialog's field does not; the Comp page's column heads are bold in one
+// weight, and the key help's arrows stand as tall as the brackets around them.
 
 #include "desktop/Editor.h"
+
+#include "platform/runtime/Colors.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,34 @@ double ThinShare(const QImage &image, QRgb ink)
     return runs ? static_cast<double>(thin) / runs : 1.0;
 }
 
+QRgb RgbOf(TColor color)
+{
+    const TColor rgb = ColorToRGB(color);
+    return qRgb(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+// The box around the pixels of the selection's colour; empty when none is drawn.
+QRect SelectionBand(const QImage &image)
+{
+    QRect band;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (RgbOf(clHighlight) & 0xFFFFFF))
+                band |= QRect(x, y, 1, 1);
+    return band;
+}
+
+// A field as it shows with `band` selected, from the field showing the same text unselected: its
+// black text in the selected text's colour on the selection's colour there.
+QImage Selected(const QImage &unselected, const QRect &band)
+{
+    QImage shown = unselected.convertToFormat(QImage::Format_RGB32);
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
+            shown.setPixel(x, y, (shown.pixel(x, y) & 0xFFFFFF) == 0 ? RgbOf(clHighlightText) : RgbOf(clHighlight));
+    return shown;
+}
+
 class Lettering : public Editor {
 protected:
     void SetUp() override
@@ -93,6 +124,45 @@ protected:
             desk->Key("BackSpace");
         desk->Type(text);
         desk->Key("Return");
+    }
+    // The field once it shows some black text and has stopped changing.
+    QImage Steady(const QRect &field)
+    {
+        QImage last, shown;
+        Until([&] {
+            last = std::exchange(shown, desk->Grab(field));
+            return shown == last && !Glyphs(shown, qRgb(0, 0, 0)).empty();
+        });
+        return shown.convertToFormat(QImage::Format_RGB32);
+    }
+    // Home, then Shift+Right `n` times: the first `n` characters selected.
+    void SelectFirst(int n)
+    {
+        desk->Key("Home");
+        for (int i = 0; i < n; ++i)
+            desk->Key("Right", {"Shift_L"});
+    }
+    // The field, which showed `unselected` without a selection, shows the same with its first three
+    // glyphs drawn selected; `what` names it in the report and the pictures kept.
+    void ExpectFirstSelected(const QRect &field, const QImage &unselected, const char *what)
+    {
+        SCOPED_TRACE(what);
+        QImage shown;
+        QRect band;
+        const bool drawn = Until([&] {
+            shown = desk->Grab(field).convertToFormat(QImage::Format_RGB32);
+            band = SelectionBand(shown);
+            return !band.isEmpty() && shown == Selected(unselected, band);
+        });
+        unselected.save(QString::fromStdString(Path(what) + "-unselected.png"));
+        shown.save(QString::fromStdString(Path(what) + "-shown.png"));
+        ASSERT_FALSE(band.isEmpty()) << "no selection drawn without the focus";
+        EXPECT_TRUE(drawn) << "the text is not shown as before with the selection drawn over it";
+        const std::vector<Column> glyphs = Glyphs(unselected, qRgb(0, 0, 0));
+        ASSERT_GE(glyphs.size(), 4u);
+        EXPECT_LE(band.left(), glyphs[0].left) << "the selection leaves out the first glyph";
+        EXPECT_GE(band.right() + 1, glyphs[2].right) << "the selection leaves out the third glyph";
+        EXPECT_LE(band.right() + 1, glyphs[3].left) << "the selection reaches into the fourth glyph";
     }
     // The field once it shows `glyphs` glyphs of black text and has stopped changing.
     QImage Settled(const QRect &field, std::size_t glyphs)
@@ -162,6 +232,66 @@ TEST_F(Lettering, ADelayBoxTheFocusLeftShowsItsTextAsTheProgramSetsIt)
                                      << " shows its first glyph " << firstWidth(typed[i])
                                      << " pixels wide, set by the program " << firstWidth(set);
     }
+}
+
+// The Gain page's boxes (read-only, no exit handler): Out 1's, its first three characters
+// selected, keeps them drawn selected once a click has put the focus into Out 2's box.
+TEST_F(Lettering, AValueBoxTheFocusLeftForTheNextBoxKeepsItsSelectionDrawn)
+{
+    Click("rzbMenuGain");
+    const QRect out1 = Field("cvdGainBackupOut1"), out2 = Field("cvdGainBackupOut2");
+    const QImage out1Set = Steady(out1);
+    Click("cvdGainBackupOut1");
+    SelectFirst(3);
+    ASSERT_TRUE(Until([&] { return !SelectionBand(desk->Grab(out1)).isEmpty(); })) << "Shift+Right selected nothing";
+    Click("cvdGainBackupOut2");
+    // Out 2's box shows a selection of its own: the focus is there, and Out 1's box has been drawn
+    // without it (the window draws both in one go).
+    SelectFirst(1);
+    ASSERT_TRUE(Until([&] { return !SelectionBand(desk->Grab(out2)).isEmpty(); })) << "Out 2's box has no focus";
+    ExpectFirstSelected(out1, out1Set, "gain-out1");
+}
+
+// Out 1's delay box, its first three characters selected, keeps them drawn selected while a dialog
+// is the active window (a click into Out 2's box would take the entry and set the text anew).
+// A field of the dialog, which hides its selection without the focus, shows its text as before
+// once the focus is in the next field.
+TEST_F(Lettering, ADelayBoxKeepsItsSelectionDrawnBehindADialogWhoseFieldsHideTheirs)
+{
+    Click("rzbMenuDelay");
+    const QRect delay = Field("cvdDelayOut1");
+    const QImage delaySet = Steady(delay);
+    Click("cvdDelayOut1");
+    SelectFirst(3);
+    ASSERT_TRUE(Until([&] { return !SelectionBand(desk->Grab(delay)).isEmpty(); })) << "Shift+Right selected nothing";
+
+    Menu(6);  // Channel Name
+    const Window names = Opened("Channel Name");
+    ASSERT_NE(names, 0u);
+    const auto fieldOf = [&](const char *edit) {
+        return ControlRect(Form("TfmChNameList"), QLatin1String(edit))
+            .translated(desk->ClientRect(names).topLeft())
+            .adjusted(2, 2, -2, -2);  // inside the frame
+    };
+    // The dialog starts with the focus in its first field; these two have not had it.
+    const QRect out1 = fieldOf("edMatrixChNameOut1"), out2 = fieldOf("edMatrixChNameOut2");
+    const QImage out1Set = Steady(out1), out2Left = Steady(out2);
+    desk->Click(out1.center());
+    SelectFirst(3);
+    ASSERT_TRUE(Until([&] { return !SelectionBand(desk->Grab(out1)).isEmpty(); })) << "Shift+Right selected nothing";
+    // The second field shows its caret: the focus is there.
+    desk->Click(out2.center());
+    ASSERT_TRUE(Until([&] { return desk->Grab(out2).convertToFormat(QImage::Format_RGB32) != out2Left; }))
+        << "the second field never took the focus";
+    QImage left;
+    const bool hidden =
+        Until([&] { return (left = desk->Grab(out1).convertToFormat(QImage::Format_RGB32)) == out1Set; });
+    left.save(QString::fromStdString(Path("name-left.png")));
+    EXPECT_TRUE(hidden) << "the dialog's field the focus left shows its text otherwise than before it was selected ("
+                        << (SelectionBand(left).isEmpty() ? "no" : "a") << " selection drawn)";
+
+    // All that the dialog showed came after the main window lost the focus.
+    ExpectFirstSelected(delay, delaySet, "delay-out1");
 }
 
 TEST_F(Lettering, TheCompPageHeadsAreBoldInOneWeightAndTheKeyHelpArrowsStandTall)

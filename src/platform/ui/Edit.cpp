@@ -5,7 +5,10 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <functional>
@@ -29,16 +32,27 @@ private:
     QChar ch_;
 };
 
+// A run of characters of an edit's text.
+struct TextRange {
+    int start = 0;
+    int length = 0;
+};
+
 // The widget of an edit: tells the edit when Qt's focus comes and goes, whatever moved it (a
 // click, Tab, code, another window), so that the edit can keep its caret apart from what the
-// widget shows while it has no focus.
+// widget shows while it has no focus; and draws the selection the edit keeps meanwhile, when the
+// edit wants it shown.
 class TEditWidget : public QLineEdit {
 public:
-    TEditWidget(QWidget *parent, std::function<void(bool)> focusChanged)
-        : QLineEdit(parent), focusChanged_(std::move(focusChanged))
+    TEditWidget(QWidget *parent, std::function<void(bool)> focusChanged, std::function<TextRange()> keptSelection)
+        : QLineEdit(parent), focusChanged_(std::move(focusChanged)), keptSelection_(std::move(keptSelection))
     {}
     // The edit is going: the focus leaving its widget reaches nothing.
-    void Detach() { focusChanged_ = nullptr; }
+    void Detach()
+    {
+        focusChanged_ = nullptr;
+        keptSelection_ = nullptr;
+    }
 
 protected:
     void focusInEvent(QFocusEvent *e) override
@@ -55,10 +69,66 @@ protected:
         if (focusChanged_ && e->reason() != Qt::PopupFocusReason)
             focusChanged_(false);
     }
+    void paintEvent(QPaintEvent *e) override
+    {
+        QLineEdit::paintEvent(e);
+        if (keptSelection_)
+            PaintSelection(keptSelection_());
+    }
 
 private:
+    // Draws `range` of the text selected, over the text as Qt's painting just laid it out (scrolled
+    // by the widget's own caret), the way Qt draws a selection of its own.
+    void PaintSelection(TextRange range)
+    {
+        const QString shown = displayText();
+        range.start = std::clamp(range.start, 0, static_cast<int>(shown.size()));
+        range.length = std::clamp(range.length, 0, static_cast<int>(shown.size()) - range.start);
+        if (range.length == 0)
+            return;
+        // The text laid out on one line as Qt lays it out.
+        QTextLayout layout(shown, font());
+        QTextOption option = layout.textOption();
+        option.setTextDirection(layoutDirection());
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        // Qt reports the caret in a rectangle centred on it, at the top of the line: that places
+        // the whole line, with the scroll of the paint just done.
+        const QRectF caret = cursorRect();
+        const QPointF origin(caret.center().x() - line.cursorToX(cursorPosition()), caret.top());
+        const qreal from = line.cursorToX(range.start), to = line.cursorToX(range.start + range.length);
+        const QRect band =
+            QRectF(origin.x() + std::min(from, to), origin.y(), std::abs(to - from), line.height()).toAlignedRect();
+
+        QStyleOptionFrame frame;
+        initStyleOption(&frame);
+        QPainter painter(this);
+        painter.setClipRect(
+            style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).marginsRemoved(textMargins()));
+        painter.setClipRect(band, Qt::IntersectClip);
+        QTextLayout::FormatRange selected;
+        selected.start = range.start;
+        selected.length = range.length;
+        selected.format.setBackground(palette().brush(QPalette::Highlight));
+        selected.format.setForeground(palette().brush(QPalette::HighlightedText));
+        layout.draw(&painter, origin, {selected});
+    }
+
     std::function<void(bool)> focusChanged_;
+    std::function<TextRange()> keptSelection_;
 };
+
+// Moves the widget's caret (and drops its selection) without ending the step Qt's undo is
+// collecting: Qt's setCursorPosition counts as the user moving the caret, and would split a run
+// of typed characters into one undo step each when the caret goes out of sight and back between
+// the keys.
+void PlaceCaret(QLineEdit *edit, int position)
+{
+    edit->setSelection(position, 0);
+}
 
 Qt::Alignment QtAlignment(TAlignment a)
 {
@@ -130,12 +200,17 @@ TCustomEdit::~TCustomEdit()
 
 QWidget *TCustomEdit::CreateNative(QWidget *parent)
 {
-    auto *edit = new TEditWidget(parent, [this](bool focused) {
-        if (focused)
-            ShowSelection();
-        else
-            KeepSelection();
-    });
+    auto *edit = new TEditWidget(
+        parent,
+        [this](bool focused) {
+            if (focused)
+                ShowSelection();
+            else
+                KeepSelection();
+        },
+        [this] {
+            return FSelectionKept && !FHideSelection ? TextRange{FSelStart, FSelLength} : TextRange{};
+        });
     QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString &text) { Guarded([&] { UserEdited(text); }); });
     // The widget is not the control's yet while it is being made: fill it directly.
     edit->setText(FText);
@@ -167,7 +242,8 @@ void TCustomEdit::KeepSelection()
     FSelectionKept = true;
     // The caret before the first character scrolls the text back to its start, as a text set by
     // code shows; moving it changes no text, so no change event fires.
-    edit->setCursorPosition(0);
+    PlaceCaret(edit, 0);
+    KeptSelectionChanged();
 }
 
 void TCustomEdit::ShowSelection()
@@ -179,7 +255,7 @@ void TCustomEdit::ShowSelection()
     if (FSelLength > 0)
         edit->setSelection(FSelStart, FSelLength);
     else
-        edit->setCursorPosition(FSelStart);
+        PlaceCaret(edit, FSelStart);
 }
 
 void TCustomEdit::ShowInWidget()
@@ -360,6 +436,7 @@ void TCustomEdit::SetSelStart(int value)
         edit->deselect();
         edit->setCursorPosition(value);
     }
+    KeptSelectionChanged();
 }
 
 int TCustomEdit::SelLength() const
@@ -376,6 +453,7 @@ void TCustomEdit::SetSelLength(int value)
     FSelStart = start;
     if (QLineEdit *edit = Native<QLineEdit>(); edit && !FSelectionKept)
         edit->setSelection(start, FSelLength);
+    KeptSelectionChanged();
 }
 
 QString TCustomEdit::SelText() const
@@ -400,6 +478,21 @@ void TCustomEdit::SelectAll()
     FSelLength = static_cast<int>(FText.size());
     if (QLineEdit *edit = Native<QLineEdit>(); edit && !FSelectionKept)
         edit->selectAll();
+    KeptSelectionChanged();
+}
+
+void TCustomEdit::SetHideSelection(bool value)
+{
+    if (FHideSelection == value)
+        return;
+    FHideSelection = value;
+    KeptSelectionChanged();
+}
+
+void TCustomEdit::KeptSelectionChanged()
+{
+    if (QLineEdit *edit = Native<QLineEdit>(); edit && FSelectionKept)
+        edit->update();
 }
 
 void TCustomEdit::WithSelection(const std::function<void(QLineEdit *)> &command)

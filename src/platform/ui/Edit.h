@@ -14,8 +14,11 @@
 // Only the edit with the focus scrolls its text to show the caret. Without the focus an edit shows
 // its text from the start, as a text set by code shows, however the focus went (a click, Tab,
 // code, another window); its caret and selection stay what SelStart and SelLength read and come
-// back with the focus, where a click then places the caret on the text as shown. An edit without
-// the focus shows no selection.
+// back with the focus, where a click then places the caret on the text as shown. Without the focus
+// an edit with HideSelection off draws the selection it keeps over the text as shown, in the
+// selection colours (Highlight, HighlightedText); one with HideSelection on shows none. Moving
+// the caret out of sight and back ends no undo step: keys that reach an edit without the focus (in
+// a window not active) undo as one run, as they do in an edit with the focus.
 
 #include "platform/ui/NativeControl.h"
 #include "platform/ui/StdCtrlsTypes.h"
@@ -40,7 +43,7 @@ public:
     TEditCharCase CharCase() const { return FCharCase; }
     void SetCharCase(TEditCharCase value);
     bool HideSelection() const { return FHideSelection; }
-    void SetHideSelection(bool value) { FHideSelection = value; }
+    void SetHideSelection(bool value);
     int MaxLength() const { return FMaxLength; }
     void SetMaxLength(int value) { FMaxLength = value < 0 ? 0 : value; }
     bool NumbersOnly() const { return FNumbersOnly; }
@@ -91,6 +94,8 @@ protected:
     void KeepSelection();
     // The widget has Qt's focus: it shows the selection kept.
     void ShowSelection();
+    // The selection kept or HideSelection changed: an edit without the focus draws it anew.
+    void KeptSelectionChanged();
     // Runs a command of the widget that acts on the selection (the clipboard's), with the
     // selection in the widget also while the edit has no focus.
     void WithSelection(const std::function<void(QLineEdit *)> &command);

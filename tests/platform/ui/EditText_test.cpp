@@ -1,7 +1,8 @@
 // What an edit shows of its text, judged from its drawn pixels: a text set by code that is wider
 // than the edit shows its start, a borderless edit holds a text as wide as itself whole, and an
 // edit the focus has left shows its text as when code sets it, however the caret got to the end
-// and however the focus went.
+// and however the focus went, with the selection it keeps drawn over it unless HideSelection is
+// on. Also: keys an edit hears without the focus undo as one run.
 
 #include "platform/ui/ControlsInput.h"
 #include "platform/ui/ControlsRender.h"
@@ -226,5 +227,172 @@ TEST(EditFocusLeft, AClickBackPlacesTheCaretWhereItLands)
     EXPECT_EQ(f.edit->SelStart(), 2);
     EXPECT_EQ(f.edit->SelLength(), 0);
 }
+
+// The selection an edit keeps while the focus is elsewhere: drawn in the selection colours over the
+// text as shown from its start when HideSelection is off, not drawn when it is on.
+struct Keeping {
+    const char *name;
+    int widthLess;  // the edit is this much narrower than the text
+    std::function<void()> select;
+    int selStart, selLength;  // what the keys select
+    std::function<void(FocusForm &)> leave;
+};
+
+void PrintTo(const Keeping &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class EditKeptSelection : public ::testing::TestWithParam<Keeping> {};
+
+QRgb RgbOf(TColor color)
+{
+    const TColor rgb = ColorToRGB(color);
+    return qRgb(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+// What an edit shows with a selection drawn over `band`, from what it shows of the same text set by
+// code: within the band its ink in the highlighted text's colour, the rest in the highlight's.
+QImage Highlighted(const QImage &set, const QRect &band)
+{
+    QImage shown = set.convertToFormat(QImage::Format_RGB32);
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
+            shown.setPixel(x, y,
+                           (shown.pixel(x, y) & 0xFFFFFF) == (RgbOf(kInk) & 0xFFFFFF) ? RgbOf(clHighlightText)
+                                                                                      : RgbOf(clHighlight));
+    return shown;
+}
+
+// The box around the pixels of one colour.
+QRect BoxOf(const QImage &picture, QRgb colour)
+{
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if ((picture.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+TEST_P(EditKeptSelection, IsDrawnOverTheTextFromItsStartOnlyWhenHideSelectionIsOff)
+{
+    const Keeping &row = GetParam();
+    const QString text = QStringLiteral("680.000 ms");
+    for (bool hide : {false, true}) {
+        SCOPED_TRACE(hide ? "HideSelection on" : "HideSelection off");
+        FocusForm f;
+        f.edit->SetHideSelection(hide);
+        f.edit->SetText(text);
+        f.Fit(text, row.widthLess);
+        ASSERT_EQ(QApplication::focusWidget(), f.edit->WidgetIfCreated());
+        row.select();
+        Settle();  // painted as the user sees it, scrolled by the caret
+        ASSERT_EQ(f.edit->SelStart(), row.selStart);
+        ASSERT_EQ(f.edit->SelLength(), row.selLength);
+        row.leave(f);
+        Settle();
+        ASSERT_NE(QApplication::focusWidget(), f.edit->WidgetIfCreated());
+        EXPECT_EQ(f.edit->SelStart(), row.selStart) << "the edit lost its selection with the focus";
+        EXPECT_EQ(f.edit->SelLength(), row.selLength) << "the edit lost its selection with the focus";
+        const QImage kept = RenderControlImage(f.edit).convertToFormat(QImage::Format_RGB32);
+        f.edit->SetText(QString());
+        f.edit->SetText(text);
+        const QImage set = RenderControlImage(f.edit).convertToFormat(QImage::Format_RGB32);
+        const QRect band = BoxOf(kept, RgbOf(clHighlight));
+        if (hide) {
+            EXPECT_TRUE(band.isEmpty()) << "a selection is drawn in an edit without the focus that hides it";
+            EXPECT_TRUE(kept == set) << "the edit shows its text otherwise than when code sets it";
+            continue;
+        }
+        ASSERT_FALSE(band.isEmpty()) << "no selection drawn in an edit without the focus that shows it";
+        EXPECT_TRUE(kept == Highlighted(set, band))
+            << "the edit does not show its text from the start, as code sets it, with the selection drawn over it";
+        // The band holds the ink of the selected characters, all of them as far as the edit shows.
+        const QImage inBand = TextInk(set.copy(band));
+        const QImage selected =
+            textink::AloneInk(text.mid(row.selStart, row.selLength), f.edit->Font(), f.edit->Font()->Style());
+        EXPECT_TRUE(inBand == selected.copy(0, 0, inBand.width(), selected.height()))
+            << "the selection is drawn over other characters than the selected ones";
+    }
+}
+
+// Shift and `key` pressed `times` times: the selection grows by a character each time.
+void Shifted(WORD key, int times)
+{
+    for (int i = 0; i < times; ++i)
+        TInputRouter::Key(key, {ssShift});
+}
+
+const Keeping kKeepings[] = {
+    {.name = "Home and three characters, then a click into another edit",
+     .widthLess = -20,
+     .select = [] { TInputRouter::Key(VK_HOME), Shifted(VK_RIGHT, 3); },
+     .selStart = 0,
+     .selLength = 3,
+     .leave = [](FocusForm &f) { TInputRouter::Click(f.form, TPoint(20, 55)); }},
+    {.name = "three characters inside, then Tab",
+     .widthLess = -20,
+     .select = [] { TInputRouter::Key(VK_HOME), TInputRouter::Key(VK_RIGHT), Shifted(VK_RIGHT, 3); },
+     .selStart = 1,
+     .selLength = 3,
+     .leave = [](FocusForm &) { TInputRouter::Key(VK_TAB); }},
+    {.name = "the last three characters, then a switch to another program",
+     .widthLess = -20,
+     .select = [] { TInputRouter::Key(VK_END), Shifted(VK_LEFT, 3); },
+     .selStart = 7,
+     .selLength = 3,
+     .leave =
+         [](FocusForm &f) {
+             QApplication::setActiveWindow(nullptr);
+             Settle([&f] { return !f.form->Window()->isActiveWindow(); });
+         }},
+    {.name = "from the end back to the third character of a text wider than the edit, then focused elsewhere by code",
+     .widthLess = 12,
+     .select = [] { TInputRouter::Key(VK_END), Shifted(VK_LEFT, 8); },
+     .selStart = 2,
+     .selLength = 8,
+     .leave = [](FocusForm &f) { f.other->SetFocus(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keepings, EditKeptSelection, ::testing::ValuesIn(kKeepings), stdtest::ParamName());
+
+// Undo takes back a typed run in one step, also when the keys came while the window was not
+// active (the framework's focused edit hears them without Qt's focus).
+struct Typing {
+    const char *name;
+    bool windowActive;
+};
+
+void PrintTo(const Typing &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class EditUndo : public ::testing::TestWithParam<Typing> {};
+
+TEST_P(EditUndo, CtrlZTakesBackATypedRunInOneStep)
+{
+    const Typing &row = GetParam();
+    FocusForm f;
+    f.edit->SetText(QStringLiteral("1.5"));
+    f.edit->SetSelStart(3);
+    if (!row.windowActive) {
+        QApplication::setActiveWindow(nullptr);
+        Settle([&f] { return !f.form->Window()->isActiveWindow(); });
+        ASSERT_NE(QApplication::focusWidget(), f.edit->WidgetIfCreated());
+    }
+    FocusForm::Type(QStringLiteral("680"));
+    ASSERT_EQ(f.edit->Text().toStdString(), "1.5680");
+    TInputRouter::Key('Z', {ssCtrl});
+    EXPECT_EQ(f.edit->Text().toStdString(), "1.5") << "one Ctrl+Z took back only part of the typed run";
+}
+
+constexpr Typing kTypings[] = {
+    {.name = "in the active window", .windowActive = true},
+    {.name = "while the window is not active", .windowActive = false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Typings, EditUndo, ::testing::ValuesIn(kTypings), stdtest::ParamName());
 
 }  // namespace

@@ -166,6 +166,37 @@ TEST_F(Box, DisablingDisablesTheEditOnly)
         EXPECT_EQ(At(disabled, x, 0), At(frame, x, 0)) << x;
 }
 
+// The main window's boxes keep their selection drawn while the focus is in another box; a box
+// with HideSelection on shows none.
+TEST_F(Box, AKeptSelectionStaysDrawnUnlessHideSelectionIsOn)
+{
+    for (bool hide : {false, true}) {
+        SCOPED_TRACE(hide ? "HideSelection on" : "HideSelection off");
+        box->SetHideSelection(hide);
+        box->SetText("0.000 ms");
+        box->SetFocus();
+        TInputRouter::Key(VK_HOME);
+        for (int i = 0; i < 3; ++i)
+            TInputRouter::Key(VK_RIGHT, {ssShift});
+        other->SetFocus();
+        EXPECT_EQ(box->Edit()->SelLength(), 3);
+        // In the edit's field: the frame around it is drawn in the highlighted text's colour.
+        const QImage shot = Shot();
+        int highlight = 0, highlightedText = 0;
+        for (int y = 5; y < 23; ++y)
+            for (int x = 6; x < 50; ++x) {
+                highlight += At(shot, x, y) == ColorToRGB(clHighlight);
+                highlightedText += At(shot, x, y) == ColorToRGB(clHighlightText);
+            }
+        if (hide) {
+            EXPECT_EQ(highlight, 0) << "a selection is drawn";
+        } else {
+            EXPECT_GT(highlight, 3 * 10) << "no selection drawn over three characters";
+            EXPECT_GT(highlightedText, 10) << "no characters drawn in the selected text's colour";
+        }
+    }
+}
+
 // ---- Image buttons -------------------------------------------------------------------------------------
 
 TEST_F(Box, ImageButtonsTakeRoomAndClickOnRelease)
