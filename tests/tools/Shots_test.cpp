@@ -5,6 +5,7 @@
 
 #include "platform/runtime/Colors.h"
 #include "platform/ui/NativeControl.h"
+#include "platform/ui/TextInk.h"
 
 #include <QDir>
 #include <QImage>
@@ -15,13 +16,10 @@
 
 namespace {
 
-int PixelsOf(const QImage &image, QRgb colour)
+// How many pixels of the picture hold the colour.
+int PixelsOf(const QImage &picture, QRgb colour)
 {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
-    return count;
+    return textink::Count(textink::InkOf(picture, colour));
 }
 
 TEST(ShotsTool, DialogsThatSelectTheirFieldArePicturedWithItSelected)

@@ -332,7 +332,7 @@ void Dialog(const char *form, std::function<void()> open)
     steps.Add(
         std::string("shoot ") + form,
         [form] {
-            auto *shown = dynamic_cast<TCustomForm *>(Screen->ActiveCustomForm());
+            TCustomForm *shown = Screen->ActiveCustomForm();
             return shown && shown->Name() == QLatin1String(form) && Settled(*shown);
         },
         [form] {

@@ -245,12 +245,6 @@ void PrintTo(const Keeping &row, std::ostream *os)
 
 class EditKeptSelection : public ::testing::TestWithParam<Keeping> {};
 
-QRgb RgbOf(TColor color)
-{
-    const TColor rgb = ColorToRGB(color);
-    return qRgb(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-}
-
 // What an edit shows with a selection drawn over `band`, from what it shows of the same text set by
 // code: within the band its ink in the highlighted text's colour, the rest in the highlight's.
 QImage Highlighted(const QImage &set, const QRect &band)
@@ -259,20 +253,10 @@ QImage Highlighted(const QImage &set, const QRect &band)
     for (int y = band.top(); y <= band.bottom(); ++y)
         for (int x = band.left(); x <= band.right(); ++x)
             shown.setPixel(x, y,
-                           (shown.pixel(x, y) & 0xFFFFFF) == (RgbOf(kInk) & 0xFFFFFF) ? RgbOf(clHighlightText)
-                                                                                      : RgbOf(clHighlight));
+                           (shown.pixel(x, y) & 0xFFFFFF) == (QColorOf(kInk).rgb() & 0xFFFFFF)
+                               ? QColorOf(clHighlightText).rgb()
+                               : QColorOf(clHighlight).rgb());
     return shown;
-}
-
-// The box around the pixels of one colour.
-QRect BoxOf(const QImage &picture, QRgb colour)
-{
-    QRect box;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if ((picture.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
-                box |= QRect(x, y, 1, 1);
-    return box;
 }
 
 TEST_P(EditKeptSelection, IsDrawnOverTheTextFromItsStartOnlyWhenHideSelectionIsOff)
@@ -299,7 +283,7 @@ TEST_P(EditKeptSelection, IsDrawnOverTheTextFromItsStartOnlyWhenHideSelectionIsO
         f.edit->SetText(QString());
         f.edit->SetText(text);
         const QImage set = RenderControlImage(f.edit).convertToFormat(QImage::Format_RGB32);
-        const QRect band = BoxOf(kept, RgbOf(clHighlight));
+        const QRect band = textink::BoxOf(kept, QColorOf(clHighlight).rgb());
         if (hide) {
             EXPECT_TRUE(band.isEmpty()) << "a selection is drawn in an edit without the focus that hides it";
             EXPECT_TRUE(kept == set) << "the edit shows its text otherwise than when code sets it";

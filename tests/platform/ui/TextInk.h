@@ -12,17 +12,25 @@
 
 namespace textink {
 
+// The bounding box of the pixels of a picture that hold `colour`; empty when there are none.
+inline QRect BoxOf(const QImage &picture, QRgb colour)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 // The pixels of a picture that hold `colour`, cut to their bounding box, black on white; a null
 // picture when there are none.
 inline QImage InkOf(const QImage &picture, QRgb colour)
 {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     const auto inked = [&](int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF); };
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (inked(x, y))
-                box |= QRect(x, y, 1, 1);
+    const QRect box = BoxOf(image, colour);
     if (box.isEmpty())
         return {};
     QImage ink(box.size(), QImage::Format_RGB32);
