@@ -121,15 +121,6 @@ private:
     std::function<TextRange()> keptSelection_;
 };
 
-// Moves the widget's caret (and drops its selection) without ending the step Qt's undo is
-// collecting: Qt's setCursorPosition counts as the user moving the caret, and would split a run
-// of typed characters into one undo step each when the caret goes out of sight and back between
-// the keys.
-void PlaceCaret(QLineEdit *edit, int position)
-{
-    edit->setSelection(position, 0);
-}
-
 Qt::Alignment QtAlignment(TAlignment a)
 {
     switch (a) {
@@ -241,8 +232,11 @@ void TCustomEdit::KeepSelection()
     FSelLength = SelLength();
     FSelectionKept = true;
     // The caret before the first character scrolls the text back to its start, as a text set by
-    // code shows; moving it changes no text, so no change event fires.
-    PlaceCaret(edit, 0);
+    // code shows; moving it changes no text, so no change event fires. The caret moves as a
+    // selection of no characters: Qt's setCursorPosition counts as the user moving the caret and
+    // ends the step its undo is collecting, which would split typed keys into one step each when
+    // the caret goes out of sight and back between them.
+    edit->setSelection(0, 0);
     KeptSelectionChanged();
 }
 
@@ -252,10 +246,8 @@ void TCustomEdit::ShowSelection()
     if (!edit || !FSelectionKept)
         return;
     FSelectionKept = false;
-    if (FSelLength > 0)
-        edit->setSelection(FSelStart, FSelLength);
-    else
-        PlaceCaret(edit, FSelStart);
+    // With no characters selected this places the caret alone, again without ending an undo step.
+    edit->setSelection(FSelStart, FSelLength);
 }
 
 void TCustomEdit::ShowInWidget()
