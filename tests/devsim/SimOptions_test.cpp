@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace devsim {
 namespace {
 
@@ -71,6 +74,7 @@ TEST(SimOptions, BadOptionsSayWhatIsWrong)
         {{"--split", "0"}, "--split needs N or N:GAP"},
         {{"--merge", "2:"}, "--merge needs N or N:HOLD"},
         {{"--last-block", "39"}, "--last-block needs a number of bytes 0..38"},
+        {{"--late", "-5"}, "--late needs milliseconds 0..60000"},
     };
     for (const auto &c : cases) {
         SimOptions o;
@@ -88,8 +92,9 @@ TEST(SimOptions, ControlLinesChangeFaultsButNotLinks)
     EXPECT_TRUE(o.faults.silent);  // kept: a line changes only what it names
     EXPECT_EQ(o.faults.delayMs, 200);
     EXPECT_EQ(o.faults.refused, std::set<std::uint8_t>{64});
-    EXPECT_FALSE(Parse({"no-faults"}, o, true));
+    EXPECT_FALSE(Parse({"late", "30", "no-faults"}, o, true));
     EXPECT_EQ(o.faults, FaultSettings{});
+    EXPECT_EQ(o.lateMs, 30);  // a slow wire is no fault
     EXPECT_TRUE(Parse({"--tcp", "127.0.0.1:1"}, o, true));
     EXPECT_FALSE(Parse({"quit"}, o, true));
     EXPECT_TRUE(o.quit);
@@ -100,7 +105,7 @@ TEST(SimOptions, ControlLinesChangeFaultsButNotLinks)
 TEST(SimOptions, ApplyingSetsTheProcessor)
 {
     SimOptions o;
-    ASSERT_FALSE(Parse({"--id", "12", "--lock", "4321", "--identity", "OTHER", "--silent"}, o));
+    ASSERT_FALSE(Parse({"--id", "12", "--lock", "4321", "--identity", "OTHER", "--silent", "--late", "40"}, o));
     Simulator sim;
     std::string error;
     ASSERT_TRUE(ApplySimOptions(sim, o, &error)) << error;
@@ -111,6 +116,28 @@ TEST(SimOptions, ApplyingSetsTheProcessor)
         EXPECT_EQ(p.State().identity, "OTHER");
     });
     EXPECT_TRUE(sim.Faults().silent);
+    EXPECT_EQ(sim.LateMs(), 40);
+}
+
+TEST(SimOptions, TheEnvironmentNamesHowLateEverySimulatorsFramesArrive)
+{
+    const struct {
+        const char *value;  // nullptr: unset
+        int lateMs;
+    } cases[] = {{nullptr, 0}, {"50", 50}, {"0", 0}, {"60000", 60000}, {"60001", 0}, {"-1", 0}, {"5ms", 0}, {"", 0}};
+    const char *before = std::getenv("TROV_SIM_LATE_MS");
+    const std::string kept = before ? before : "";
+    for (const auto &c : cases) {
+        if (c.value)
+            ::setenv("TROV_SIM_LATE_MS", c.value, 1);
+        else
+            ::unsetenv("TROV_SIM_LATE_MS");
+        EXPECT_EQ(Simulator().LateMs(), c.lateMs) << (c.value ? c.value : "unset");
+    }
+    if (before)
+        ::setenv("TROV_SIM_LATE_MS", kept.c_str(), 1);
+    else
+        ::unsetenv("TROV_SIM_LATE_MS");
 }
 
 TEST(SimOptions, UsageNamesEveryOption)
@@ -118,8 +145,8 @@ TEST(SimOptions, UsageNamesEveryOption)
     const std::string usage = SimUsage();
     for (const char *name : {"--tcp", "--pty", "--id", "--identity", "--lock", "--no-lock", "--state", "--save",
                              "--silent", "--silent-after", "--delay", "--wrong-source", "--bad-checksum", "--garbage",
-                             "--split", "--merge", "--drop-after", "--refuse", "--last-block", "--no-faults", "--seed",
-                             "--level", "--noise", "--quiet", "--help"})
+                             "--split", "--merge", "--drop-after", "--refuse", "--last-block", "--late", "--no-faults",
+                             "--seed", "--level", "--noise", "--quiet", "--help"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 

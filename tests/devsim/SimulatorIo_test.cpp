@@ -175,6 +175,42 @@ TEST_F(TcpTest, StopEndsServingAndStartResumes)
     EXPECT_EQ(ReadFrames(fd, 1).size(), 1u);
 }
 
+TEST_F(TcpTest, OnALateWireFramesReachTheProcessorLateInTheirOrder)
+{
+    sim.SetLateMs(60);
+    sim.SetFaults({});  // the wire stays slow: lateness is no fault
+    EXPECT_EQ(sim.LateMs(), 60);
+    const auto written = std::chrono::steady_clock::now();
+    Bytes both = Request(CMD_HANDSHAKE);
+    const Bytes poll = Request(CMD_POLL);
+    WriteAll(fd, Bytes(both.begin(), both.begin() + 3));  // the first frame in two writes
+    both.erase(both.begin(), both.begin() + 3);
+    both.insert(both.end(), poll.begin(), poll.end());
+    WriteAll(fd, both);
+    ASSERT_TRUE(sim.WaitForFrames(2, kSimWaitMs));
+    EXPECT_GE(std::chrono::steady_clock::now() - written, std::chrono::milliseconds(60));
+    const auto log = sim.FrameLog();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].command, CMD_HANDSHAKE);
+    EXPECT_EQ(log[1].command, CMD_POLL);
+    const auto replies = ReadFrames(fd, 2);
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[0].command, CMD_HANDSHAKE);
+
+    // What a client writes just before it closes its end still arrives.
+    const int closing = ConnectTcp(sim.TcpPort());
+    ASSERT_GE(closing, 0);
+    WriteAll(closing, Request(CMD_IDENTITY));
+    ::close(closing);
+    ASSERT_TRUE(sim.WaitForFrames(3, kSimWaitMs));
+    EXPECT_EQ(sim.FrameLog()[2].command, CMD_IDENTITY);
+
+    // Back to a quick wire: what comes next is taken as soon as it is read.
+    sim.SetLateMs(0);
+    WriteAll(fd, Request(CMD_IDENTITY));
+    EXPECT_EQ(ReadFrames(fd, 1).size(), 1u);
+}
+
 TEST(InProcessTimed, DelayedAndHeldRepliesGoOutWhenDue)
 {
     Simulator sim;

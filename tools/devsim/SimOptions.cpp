@@ -211,6 +211,17 @@ const Option kOptions[] = {
          o.faults.lastBlockBytes = static_cast<int>(*n);
          return std::nullopt;
      }},
+    {"late", "MS",
+     "the editor's bytes reach the processor MS milliseconds late (default: TROV_SIM_LATE_MS, else 0); no fault, so "
+     "no-faults keeps it",
+     false,
+     [](const std::string &v, SimOptions &o) -> Error {
+         const auto n = ParseNumber(v, 0, Simulator::MaxLateMs);
+         if (!n)
+             return "milliseconds 0..60000";
+         o.lateMs = static_cast<int>(*n);
+         return std::nullopt;
+     }},
     {"no-faults", nullptr, "clear every fault", false,
      [](const std::string &, SimOptions &o) -> Error {
          o.faults = FaultSettings{};
@@ -310,6 +321,8 @@ bool ApplySimOptions(Simulator &sim, const SimOptions &o, std::string *error)
     });
     if (sim.Faults() != o.faults)
         sim.SetFaults(o.faults);
+    if (o.lateMs)
+        sim.SetLateMs(*o.lateMs);
     return true;
 }
 

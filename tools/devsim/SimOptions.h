@@ -35,6 +35,7 @@ struct SimOptions {
     std::string saveFile;  // at the end, or at once while running
 
     FaultSettings faults;
+    std::optional<int> lateMs;  // how late the editor's bytes reach the processor (Simulator::SetLateMs)
     bool quit = false;  // while running: stop
 };
 

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -50,7 +53,7 @@ void Simulator::Inbox::MarkDropped()
     changed.notify_all();
 }
 
-Simulator::Simulator(std::uint32_t seed) : rng_(seed)
+Simulator::Simulator(std::uint32_t seed) : lateMs_(LateMsFromEnvironment()), rng_(seed)
 {
     processor_.Levels() = LevelGenerator(seed);
     OpenWakeFd();
@@ -89,19 +92,39 @@ void Simulator::Receive(int link, std::span<const std::uint8_t> bytes)
         if (it == connections_.end() || it->second.dropped)
             return;
         Connection &c = it->second;
-        const std::size_t logged = log_.size();
-        const auto onFrame = [&](const BSTM &frame) {
-            if (!c.dropped)
-                HandleFrame(c, frame, trace);
-        };
-        for (std::uint8_t b : bytes)
-            c.assembler.Add(b, FrameAssembler::FramedMode, onFrame);
-        Flush(c, Clock::now(), trace);
-        if (log_.size() != logged)
-            logChanged_.notify_all();
+        if (Late(c)) {
+            // After whatever is still on its way, so that the bytes keep their order.
+            Clock::time_point due = Clock::now() + std::chrono::milliseconds(lateMs_);
+            if (!c.arriving.empty())
+                due = std::max(due, c.arriving.back().due);
+            c.arriving.push_back(Chunk{due, Bytes(bytes.begin(), bytes.end())});
+        } else {
+            Take(c, bytes, trace);
+            Flush(c, Clock::now(), trace);
+        }
     }
     Emit(trace);
-    Wake();  // the I/O thread may have new replies to time
+    Wake();  // the I/O thread may have new replies, or arriving bytes, to time
+}
+
+bool Simulator::Late(const Connection &c) const
+{
+    if (c.kind == Kind::InProcess || (c.kind == Kind::Hid && !thread_.joinable()))
+        return false;
+    return lateMs_ > 0 || !c.arriving.empty();
+}
+
+void Simulator::Take(Connection &c, std::span<const std::uint8_t> bytes, Lines &trace)
+{
+    const std::size_t logged = log_.size();
+    const auto onFrame = [&](const BSTM &frame) {
+        if (!c.dropped)
+            HandleFrame(c, frame, trace);
+    };
+    for (std::uint8_t b : bytes)
+        c.assembler.Add(b, FrameAssembler::FramedMode, onFrame);
+    if (log_.size() != logged)
+        logChanged_.notify_all();
 }
 
 void Simulator::HandleFrame(Connection &c, const Bytes &frame, Lines &trace)
@@ -224,6 +247,13 @@ void Simulator::Schedule(Connection &c, Bytes bytes, Clock::time_point due, bool
 
 void Simulator::Flush(Connection &c, Clock::time_point now, Lines &trace)
 {
+    while (!c.dropped && !c.arriving.empty() && c.arriving.front().due <= now) {
+        const Bytes bytes = std::move(c.arriving.front().bytes);
+        c.arriving.pop_front();
+        Take(c, bytes, trace);
+    }
+    if (c.peerClosed && c.arriving.empty())
+        c.dropped = true;
     if (c.heldFrames > 0 && now - c.heldSince >= std::chrono::milliseconds(faults_.mergeHoldMs)) {
         Schedule(c, std::move(c.held), now, false);
         c.held.clear();
@@ -255,6 +285,8 @@ std::optional<Simulator::Clock::time_point> Simulator::NextDue(const Connection 
     std::optional<Clock::time_point> next;
     if (c.unsent.empty() && !c.queue.empty())
         next = c.queue.front().due;
+    if (!c.arriving.empty())
+        next = next ? std::min(*next, c.arriving.front().due) : c.arriving.front().due;
     if (c.heldFrames > 0) {
         const Clock::time_point held = c.heldSince + std::chrono::milliseconds(faults_.mergeHoldMs);
         next = next ? std::min(*next, held) : held;
@@ -286,6 +318,7 @@ void Simulator::Drop(Connection &c, Lines &trace)
 {
     c.dropped = true;
     c.queue.clear();
+    c.arriving.clear();
     c.unsent.clear();
     trace.push_back("-- [" + LinkName(c) + "] link dropped");
     if (c.inbox)
@@ -338,6 +371,29 @@ FaultSettings Simulator::Faults() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return faults_;
+}
+
+void Simulator::SetLateMs(int ms)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    lateMs_ = std::max(0, ms);
+}
+
+int Simulator::LateMs() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lateMs_;
+}
+
+int Simulator::LateMsFromEnvironment()
+{
+    const char *text = std::getenv("TROV_SIM_LATE_MS");
+    if (!text)
+        return 0;
+    int ms = 0;
+    const char *end = text + std::strlen(text);
+    const auto [at, ec] = std::from_chars(text, end, ms);
+    return ec == std::errc() && at == end && ms >= 0 && ms <= MaxLateMs ? ms : 0;
 }
 
 std::vector<LoggedFrame> Simulator::FrameLog() const

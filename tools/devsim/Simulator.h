@@ -11,6 +11,11 @@
 // TCP and pty links, delayed replies and held (merged) replies are served by one I/O thread that
 // Start() runs and Stop() ends. In-process links answer at once in the writing thread when no
 // delay is set. Every frame received is logged; FrameLog() and WaitForFrames() serve assertions.
+//
+// A wire can be made slow (SetLateMs): what the editor writes on a TCP, pty or HID link then
+// reaches the processor that much later, in the order it was written, while the I/O thread runs.
+// Every simulator starts with the lateness named by the environment variable TROV_SIM_LATE_MS
+// (0 when it is unset), so that a whole test suite can be run against a slow processor.
 
 #include "devsim/FaultSettings.h"
 #include "devsim/Processor.h"
@@ -89,6 +94,16 @@ public:
     void SetFaults(const FaultSettings &faults);
     FaultSettings Faults() const;
 
+    // How late bytes written on a TCP, pty or HID link reach the processor, in ms (0: as soon as
+    // they are read). Not a fault: SetFaults leaves it alone. Bytes already on their way keep the
+    // time they were given. In-process links and a HID link while the I/O thread is stopped are
+    // never late.
+    void SetLateMs(int ms);
+    int LateMs() const;
+    static constexpr int MaxLateMs = 60000;
+    // The lateness TROV_SIM_LATE_MS names (0 to 60000 ms); 0 when it is unset or not such a number.
+    static int LateMsFromEnvironment();
+
     std::vector<LoggedFrame> FrameLog() const;
     void ClearFrameLog();
     // Waits until the log holds at least `count` frames; false on time-out.
@@ -136,6 +151,7 @@ private:
         int fd = -1;
         ::FrameAssembler assembler;
         std::deque<Chunk> queue;
+        std::deque<Chunk> arriving;  // bytes from the editor on their way to the processor (late links)
         Bytes unsent;  // the rest of a write the descriptor did not take at once
         Bytes held;    // replies held back to go out together
         int heldFrames = 0;
@@ -144,12 +160,18 @@ private:
         std::shared_ptr<Inbox> inbox;  // in-process links
         std::shared_ptr<hid::TestDevice> hidDevice;
         Clock::time_point dropBy, dropGrace;  // a drop waiting for the last reply to leave
+        bool peerClosed = false;              // the client closed its end; dropped once `arriving` is empty
         bool dropped = false;
     };
     friend class InProcessLink;
 
     using Lines = std::vector<std::string>;
     // All of these run with mutex_ held.
+    // Bytes from the editor reach the processor: frames are assembled, logged and answered (the
+    // replies are queued; Flush sends those that are due).
+    void Take(Connection &c, std::span<const std::uint8_t> bytes, Lines &trace);
+    // Whether bytes from this link wait in `arriving` first.
+    bool Late(const Connection &c) const;
     void HandleFrame(Connection &c, const Bytes &frame, Lines &trace);
     void Queue(Connection &c, Bytes bytes, bool dropAfter);
     // Queues the stalled replies from the oldest up to the first whose request still stalls.
@@ -187,6 +209,7 @@ private:
     mutable std::condition_variable logChanged_;
     Processor processor_;
     FaultSettings faults_;
+    int lateMs_ = 0;
     std::uint64_t received_ = 0;    // frames received since start
     std::uint64_t faultBase_ = 0;   // received_ when the faults were set
     std::vector<LoggedFrame> log_;

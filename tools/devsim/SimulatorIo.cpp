@@ -357,8 +357,11 @@ void Simulator::ServeReadable(int connection)
         if (c.kind == Kind::Pty) {
             Drop(c, trace);  // the terminal itself failed: start a fresh one
         } else {
+            // What the client wrote before it closed still reaches the processor, late or not;
+            // the link is gone once nothing of it is left on its way (Flush).
             trace.push_back("-- [" + LinkName(c) + "] client closed");
-            c.dropped = true;
+            c.peerClosed = true;
+            c.dropped = c.arriving.empty();
             CloseLinkFd(c);
         }
     }
