@@ -8,12 +8,21 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdint>
+#include <unordered_map>
+
 namespace {
 
-// Ends a form that stayed open past its deadline; forgets it when the form goes first.
+// Each modal showing of a form gets the next number: a guard judges only the showing it was made
+// for, never a later one of the same form.
+std::uint64_t lastShowing = 0;
+std::unordered_map<const TCustomForm *, std::uint64_t> showingOf;
+
+// Ends a form that stayed open past its deadline in the showing the guard was made for; forgets it
+// when the form goes first.
 class TModalGuard : public TComponent {
 public:
-    TModalGuard(TCustomForm &form, int ms) : TComponent(nullptr), form_(&form)
+    TModalGuard(TCustomForm &form, int ms) : TComponent(nullptr), form_(&form), showing_(showingOf[&form])
     {
         form.FreeNotification(this);
         QTimer::singleShot(ms, qApp, [this] { Expire(); });
@@ -22,14 +31,17 @@ public:
     void Notification(TComponent *AComponent, TOperation Operation) override
     {
         TComponent::Notification(AComponent, Operation);
-        if (Operation == opRemove && AComponent == form_)
+        if (Operation == opRemove && AComponent == form_) {
+            showingOf.erase(form_);
             form_ = nullptr;
+        }
     }
 
 private:
     void Expire()
     {
-        if (form_ && form_->Visible() && form_->ModalResult() == mrNone) {
+        const bool sameShowing = form_ && showingOf[form_] == showing_;
+        if (sameShowing && form_->Visible() && form_->ModalResult() == mrNone) {
             TestScript::Fail(QStringLiteral("modal form %1 still open after its time").arg(form_->Name()));
             form_->SetModalResult(mrCancel);
         }
@@ -39,12 +51,14 @@ private:
     }
 
     TCustomForm *form_;
+    std::uint64_t showing_;
 };
 
 }  // namespace
 
 TModalResult TestScript::ModalFormShown(TCustomForm &form)
 {
+    showingOf[&form] = ++lastShowing;
     TModalAnswer answer;
     if (!TakeModal(form.Name(), answer))
         return mrCancel;

@@ -14,6 +14,7 @@
 
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -153,6 +154,26 @@ TEST_F(ModalFormTest, AFormAllowedToStayOpenIsClosedByTheProgram)
     };
     EXPECT_EQ(d.form->ShowModal(), mrOk);
     EXPECT_TRUE(failures.empty());
+}
+
+// The time a form may stay open is its own showing's: when it has closed, a later showing of the
+// same form is judged by its own time alone, however long it stays.
+TEST_F(ModalFormTest, AShowingIsGivenOnlyItsOwnTime)
+{
+    const auto closeLater = [this](int ms) {
+        return [this, ms](TCustomForm &) { QTimer::singleShot(ms, qApp, [this] { d.ok->Click(); }); };
+    };
+    TestScript::ExpectModal("fmName", closeLater(0), true, 150);
+    EXPECT_EQ(d.form->ShowModal(), mrOk);
+    // Open across the end of the first showing's time, within its own.
+    TestScript::ExpectModal("fmName", closeLater(400), true, 5000);
+    EXPECT_EQ(d.form->ShowModal(), mrOk);
+    EXPECT_TRUE(failures.empty());
+    // A showing that outstays its own time is still ended and reported.
+    TestScript::ExpectModal(
+        "fmName", [](TCustomForm &) {}, true, 50);
+    EXPECT_EQ(d.form->ShowModal(), mrCancel);
+    EXPECT_EQ(failures.size(), 1u);
 }
 
 // Several dialogs one after another in one process: each destroyed form takes its top-level
