@@ -34,6 +34,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -180,6 +181,25 @@ private:
     std::size_t timedStep_ = static_cast<std::size_t>(-1);
     std::chrono::steady_clock::time_point since_;
 };
+
+// How long a step waits for frames the editor has written to reach the processor: the longest
+// the editor itself waits for an answer (the connected link's reply wait). The frames of a check
+// come far sooner; the wait ends as soon as they are there.
+inline constexpr int ArrivalLimitMs = 5000;
+
+// A condition that holds once `condition` does, or once `limitMs` of real time have passed since
+// it was first asked: the step then runs its action, whose checks say what is missing. For steps
+// that look at what the processor received, which may still be on its way when the editor is done.
+inline EditorRun::Condition Eventually(EditorRun::Condition condition, int limitMs = ArrivalLimitMs)
+{
+    auto since = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
+    return [condition = std::move(condition), since, limitMs] {
+        const auto now = std::chrono::steady_clock::now();
+        if (!*since)
+            *since = now;
+        return condition() || now - **since > std::chrono::milliseconds(limitMs);
+    };
+}
 
 // No modal window (message box, dialog, progress window) is running its loop.
 inline bool NoModalLoop()

@@ -87,7 +87,9 @@ TEST(ScenarioBoxes, ReturnsTheProcessorToItsFactoryDefaultOnlyWhenConfirmedAndCo
         });
         Entry("FactoryDefault")->Click();
         EXPECT_FALSE(fmFactory->Visible());
-        EXPECT_TRUE(processor.sim.FrameLog().empty());
+        // Offline nothing can go out; what the link wrote before it closed may still arrive.
+        EXPECT_FALSE(fmMain->Session().HasTransport());
+        EXPECT_FALSE(Received(processor, CMD_FACTORY_RESET));
     });
     run.Close();
     EXPECT_EQ(run.Start(), 0);

@@ -41,17 +41,23 @@ TEST(ScenarioConnect, EachLinkReadsEverythingStartsTheLevelPollAndTheMetersFollo
         SimulatedProcessor processor(link, run);
         GiveSettings(processor);
         ConnectSteps(run, processor);
-        run.Step("everything read", NoModalLoop, [&] {
-            ExpectFullReadFirst(processor.sim.FrameLog());
-            const devsim::Image model = ModelImage();
-            const devsim::Image device = processor.Program();
-            EXPECT_TRUE(model == device) << Differences(model, device);
-            const LUnitControl &unit = fmMain->Session().Model();
-            for (int slot = 0; slot < PresetCount; ++slot)
-                EXPECT_EQ(unit.IsPresetStored(slot), slot == 2) << slot;
-            EXPECT_EQ(GetStrProp(fmMain->FindComponent("lbMatrixChNameOut4"), QStringLiteral("Caption")), "Sub");
-            EXPECT_NE(fmMain->Caption().indexOf("Connected"), -1) << fmMain->Caption().toStdString();
-        });
+        // The read ends with the level poll's first request, which goes out unanswered: it may
+        // still be on its way to the processor when the editor is done.
+        const auto fullReadArrived =
+            Eventually([&processor] { return processor.sim.FrameLog().size() >= FullRead().size(); });
+        run.Step(
+            "everything read", [fullReadArrived] { return NoModalLoop() && fullReadArrived(); },
+            [&] {
+                ExpectFullReadFirst(processor.sim.FrameLog());
+                const devsim::Image model = ModelImage();
+                const devsim::Image device = processor.Program();
+                EXPECT_TRUE(model == device) << Differences(model, device);
+                const LUnitControl &unit = fmMain->Session().Model();
+                for (int slot = 0; slot < PresetCount; ++slot)
+                    EXPECT_EQ(unit.IsPresetStored(slot), slot == 2) << slot;
+                EXPECT_EQ(GetStrProp(fmMain->FindComponent("lbMatrixChNameOut4"), QStringLiteral("Caption")), "Sub");
+                EXPECT_NE(fmMain->Caption().indexOf("Connected"), -1) << fmMain->Caption().toStdString();
+            });
         // The level poll runs on its timer: requests go out and the meters show what the
         // processor's replies say, as the levels move.
         auto seen = std::make_shared<std::set<std::array<int, LevelChannels>>>();

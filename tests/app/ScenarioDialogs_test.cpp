@@ -157,6 +157,8 @@ TEST(ScenarioDialogs, LinksCopiesAndNamesChannelsAsTheProcessorDoes)
             Choose(fmCopy->cbInDestination, 0);
             Press(fmCopy->bnInChCopy);
         });
+    // The model follows by a re-read once the processor has answered the copy.
+    Arrived(run, processor, "copying In B onto In A", CMD_COPY_CHANNEL, devsim::Bytes{1, 0});
     InSync(run, processor, "copying In B onto In A");
     run.Step(
         "copy Out 1 onto Out 4",
@@ -168,6 +170,7 @@ TEST(ScenarioDialogs, LinksCopiesAndNamesChannelsAsTheProcessorDoes)
             Choose(fmCopy->cbOutDestination, 3);
             Press(fmCopy->bnOutChCopy);
         });
+    Arrived(run, processor, "copying Out 1 onto Out 4", CMD_COPY_CHANNEL, devsim::Bytes{2, 5});
     InSync(run, processor, "copying Out 1 onto Out 4");
     run.Step(
         "copy closed", [] { return fmCopy->Visible() && fmMain->Session().GetSessionStep() == SessionStep::Idle; },
@@ -310,8 +313,13 @@ TEST(ScenarioDialogs, LocksThenUnlocksWithAWrongAndTheRightPassword)
             Type(fmLockSetup->edName, "1234");
             Press(fmLockSetup->btnOK);
         });
+    // The dialog closes the link once the lock command has been written, without waiting for
+    // an answer.
     run.Step(
-        "locked", [] { return NoModalLoop() && !fmMain->Session().HasTransport(); },
+        "link closed", [] { return NoModalLoop() && !fmMain->Session().HasTransport(); }, [] {}, 10);
+    Arrived(run, processor, "the lock", CMD_SET_LOCK);
+    run.Step(
+        "locked", NoModalLoop,
         [&processor] {
             const devsim::ProcessorState state = processor.State();
             EXPECT_TRUE(state.lockOn);

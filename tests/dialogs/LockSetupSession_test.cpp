@@ -67,7 +67,8 @@ TEST_F(LockSetupSessionTest, TheLockCommandReachesAProcessorThatAnswersLateBefor
     ASSERT_TRUE(host->IsCommandWaiting(CMD_SET_LOCK));
     ASSERT_TRUE(RunUntil([&] { return !fmLockSetup->Visible(); }, 5000));
 
-    EXPECT_TRUE(Received(CMD_SET_LOCK));
+    // Written before the link closed, it may still be on its way.
+    EXPECT_TRUE(PumpUntil([&] { return Received(CMD_SET_LOCK); }));
     EXPECT_EQ(host->disconnects, 1);
     EXPECT_FALSE(session->HasTransport());
     const auto log = Log();

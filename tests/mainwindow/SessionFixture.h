@@ -134,9 +134,12 @@ protected:
         ASSERT_TRUE(folder.isValid());
     }
 
-    // Connected and idle, with the processor's log and the view's records empty.
+    // Connected and idle, with the processor's log and the view's records empty. The log is
+    // cleared first too, so that the 48 frames waited for are this read's (the view's refresh comes
+    // before the read's last request, which may reach the processor after it).
     void ConnectIdle()
     {
+        sim.ClearFrameLog();
         ConnectAndRead();
         ExpectLogged(48);
         ASSERT_TRUE(PumpUntil([&] { return !session->UsbTransport()->Busy(); }));
