@@ -154,6 +154,9 @@ BENCHMARK(EditorStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteratio
 
 int main(int argc, char **argv)
 {
+    // The roles too: each is this program started again by itself, in the same namespace.
+    if (!isolation::Require("start_bench", "starts the editor, which connects by itself"))
+        return 1;
     if (argc > 1 && (std::strcmp(argv[1], EditorRole) == 0 || std::strcmp(argv[1], BaselineRole) == 0)) {
         const char *pipe = std::getenv("TROV_START_PIPE");
         if (!pipe)
@@ -161,7 +164,5 @@ int main(int argc, char **argv)
         const int fd = std::atoi(pipe);
         return std::strcmp(argv[1], EditorRole) == 0 ? RunEditor(fd) : RunBaseline(fd);
     }
-    if (!isolation::Require("start_bench", "starts the editor, which connects by itself"))
-        return 1;
     return RunBenchmarksOnGuiThread(argc, argv);
 }

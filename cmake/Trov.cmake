@@ -65,6 +65,26 @@ function(trov_library name)
   target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_code>")
 endfunction()
 
+# trov_guarded(TARGET): a program that may listen on or connect to the processor's address and so
+# refuses to run outside scripts/isolated (isolation::Require before anything else). A test
+# (tests/scripts) runs each one outside the namespace and checks that it refuses at once.
+function(trov_guarded target)
+  set_property(GLOBAL APPEND PROPERTY TROV_GUARDED_PROGRAMS ${target})
+endfunction()
+
+# Writes the paths of every program given to trov_guarded, one a line, into FILE at generation
+# time. Called once every program is known.
+function(trov_write_guarded_programs file)
+  get_property(targets GLOBAL PROPERTY TROV_GUARDED_PROGRAMS)
+  set(paths "")
+  foreach(target ${targets})
+    if(TARGET ${target})
+      string(APPEND paths "$<TARGET_FILE:${target}>\n")
+    endif()
+  endforeach()
+  file(GENERATE OUTPUT ${file} CONTENT "${paths}")
+endfunction()
+
 # Aggregate targets: what the sanitizer builds compile.
 if(NOT TARGET nongui_tests)
   add_custom_target(nongui_tests)
@@ -96,6 +116,7 @@ function(trov_test name)
   if("integration" IN_LIST T_LABELS OR "desktop" IN_LIST T_LABELS)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${TROV_ROOT}/scripts/isolated)
     set(main isolated_gtest_main)
+    trov_guarded(${name})
   else()
     set(main GTest::gtest_main)
   endif()

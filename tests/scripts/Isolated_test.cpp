@@ -1,9 +1,9 @@
 // Runs inside scripts/isolated (the integration label wraps it): the namespace must hold only
-// loopback, carry the processor's default address, and reach nothing else.
+// loopback, carry the processor's default address, reach nothing else, and be its own.
+
+#include "isolation/Isolation.h"
 
 #include <arpa/inet.h>
-#include <ifaddrs.h>
-#include <net/if.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,14 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <set>
 #include <string>
 
 namespace {
 
-const char *const kDeviceAddress = "192.168.1.101";
+const char *const kDeviceAddress = isolation::DeviceAddress;
 
 sockaddr_in Address(const char *ip, std::uint16_t port)
 {
@@ -37,23 +37,34 @@ struct Fd {
 
 TEST(Isolated, OnlyLoopbackWithTheDeviceAddress)
 {
-    ASSERT_STREQ(std::getenv("TROV_ISOLATED"), "1") << "not started through scripts/isolated";
-    ifaddrs *list = nullptr;
-    ASSERT_EQ(getifaddrs(&list), 0);
-    std::set<std::string> interfaces;
-    bool deviceAddressOnLo = false;
-    for (ifaddrs *i = list; i; i = i->ifa_next) {
-        interfaces.insert(i->ifa_name);
-        if (i->ifa_addr && i->ifa_addr->sa_family == AF_INET) {
-            char text[INET_ADDRSTRLEN] = {};
-            inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in *>(i->ifa_addr)->sin_addr, text, sizeof text);
-            if (std::string(i->ifa_name) == "lo" && std::string(text) == kDeviceAddress)
-                deviceAddressOnLo = (i->ifa_flags & IFF_UP) != 0;
-        }
-    }
-    freeifaddrs(list);
-    EXPECT_EQ(interfaces, std::set<std::string>{"lo"});
-    EXPECT_TRUE(deviceAddressOnLo);
+    EXPECT_TRUE(isolation::Inside()) << "not started through scripts/isolated";
+}
+
+// The namespace this process runs in, as the kernel names it ("net:[4026532...]").
+std::string NetworkNamespace(pid_t pid)
+{
+    char target[64] = {};
+    const std::string link = "/proc/" + std::to_string(pid) + "/ns/net";
+    const ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
+    return n > 0 ? std::string(target, static_cast<std::size_t>(n)) : std::string();
+}
+
+// Called from inside a namespace of its own, the script makes another for its command, so two
+// commands never share one.
+TEST(Isolated, TheScriptMakesANamespaceOfItsOwnInsideOneToo)
+{
+    const char *source = std::getenv("TROV_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const std::string command = std::string(source) + "/scripts/isolated readlink /proc/self/ns/net";
+    FILE *out = ::popen(command.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    char line[128] = {};
+    const bool read = std::fgets(line, sizeof line, out) != nullptr;
+    EXPECT_EQ(::pclose(out), 0);
+    ASSERT_TRUE(read);
+    const std::string nested = std::string(line).substr(0, std::strcspn(line, "\n"));
+    EXPECT_EQ(nested.rfind("net:[", 0), 0u) << nested;
+    EXPECT_NE(nested, NetworkNamespace(::getpid()));
 }
 
 TEST(Isolated, ConnectToTheDeviceAddressReachesAListenerInside)

@@ -3,11 +3,18 @@
 // loopback is up and the processor's default address 192.168.1.101 is one of its own. Everything
 // that may listen on or connect to that address (the editor's network link, the simulated
 // processor on it) asks first, so that nothing reaches a real processor on the user's network.
-// scripts/isolated marks the namespace with TROV_ISOLATED=1 in the environment.
+//
+// The namespace is judged from itself, never from a mark a caller could set: every network
+// interface this process can see must be a loopback interface, and loopback must be up and carry
+// 192.168.1.101. A namespace with any other interface (a real network card, a veth pair, a
+// tunnel) is outside, whatever addresses and routes it has.
 
 namespace isolation {
 
-// True inside the namespace of scripts/isolated.
+// The processor's default address, which the namespace carries on loopback.
+inline constexpr const char *DeviceAddress = "192.168.1.101";
+
+// True inside such a namespace; false anywhere else, and when the interfaces cannot be listed.
 bool Inside();
 
 // True inside the namespace. Outside it, false after one line on stderr:

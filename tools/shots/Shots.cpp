@@ -478,12 +478,12 @@ void ShootLanguage(const QString &folder, const char *languageEntry, bool englis
 
 int main(int argc, char **argv)
 {
+    if (!isolation::Require("trov316-shots", "opens the editor's network link"))
+        return 2;
     if (argc != 2) {
         std::fprintf(stderr, "usage: trov316-shots OUT_DIR   (run it through tools/shots/shots)\n");
         return 2;
     }
-    if (!isolation::Require("trov316-shots", "opens the editor's network link"))
-        return 2;
     const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
 
     // Offscreen at 96 DPI, with folders of its own for settings and the single-instance files.
