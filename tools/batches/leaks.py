@@ -4,9 +4,12 @@
 The targets compile their sources in batches (CMake unity builds): the files of one batch are one
 translation unit, so whatever a file leaves defined at its end is seen by every file after it. This
 lists, per .cpp file:
-  - a macro the file #defines and does not #undef before it ends;
+  - a macro the file #defines and does not #undef before it ends, outside any #if group that the
+    #define is not in too (an #undef under a condition may not run);
   - a `using namespace` outside every function and class (at file scope, also inside a namespace:
     the anonymous namespace of a batch is one and the same for all its files).
+A using-declaration (`using a::Name;`) is not listed: it declares one name of the file, which the
+names rule of the top-level CMakeLists.txt covers as it covers the file's own functions and classes.
 
     tools/batches/leaks.py            checks every .cpp file of the project's sources
     tools/batches/leaks.py FILE ...   checks the files named
@@ -100,21 +103,40 @@ def logical_lines(text):
 
 
 _DIRECTIVE = re.compile(r"\s*#\s*(define|undef)\s+([A-Za-z_][A-Za-z0-9_]*)")
+_CONDITIONAL = re.compile(r"\s*#\s*(if|ifdef|ifndef|elif|elifdef|elifndef|else|endif)\b")
 _TOKEN = re.compile(r'[A-Za-z_][A-Za-z0-9_]*|""|\'\'|::|[{};]|\S')
 
 
 def leaks(path):
     """Messages `file:line: ...` for what the file leaves behind."""
     text = blank_comments_and_literals(path.read_text(encoding="utf-8", errors="replace"))
-    defined = {}  # macro name -> line of its last #define
+    # The conditional groups (#if ... #elif/#else ... #endif) a line stands in, outermost first, each
+    # group with a number of its own: an #undef undoes a #define only when it stands in every group
+    # the #define stands in, so that it runs whenever the #define did.
+    groups = []
+    next_group = 0
+    defined = {}  # macro name -> (line of its last #define, its groups)
     tokens = []  # (line, token) of everything outside preprocessor lines
     for number, line in logical_lines(text):
         if line.lstrip().startswith("#"):
+            conditional = _CONDITIONAL.match(line)
             m = _DIRECTIVE.match(line)
-            if m and m.group(1) == "define":
-                defined[m.group(2)] = number
-            elif m:
-                defined.pop(m.group(2), None)
+            if conditional:
+                kind = conditional.group(1)
+                if kind == "endif":
+                    if groups:
+                        groups.pop()
+                    continue
+                if not kind.startswith("if") and groups:
+                    groups.pop()  # the next branch of the same conditional: a group of its own
+                next_group += 1
+                groups.append(next_group)
+            elif m and m.group(1) == "define":
+                defined[m.group(2)] = (number, tuple(groups))
+            elif m and m.group(2) in defined:
+                where = defined[m.group(2)][1]
+                if tuple(groups) == where[: len(groups)]:
+                    del defined[m.group(2)]
             continue
         for m in _TOKEN.finditer(line):
             tokens.append((number, m.group(0)))
@@ -124,8 +146,9 @@ def leaks(path):
     except ValueError:
         shown = path
     found = [
-        f"{shown}:{line}: macro {name} is still defined at the end of the file (#undef it)"
-        for name, line in sorted(defined.items(), key=lambda item: item[1])
+        f"{shown}:{line}: macro {name} is still defined at the end of the file"
+        " (#undef it where it runs whenever the #define did)"
+        for name, (line, _) in sorted(defined.items(), key=lambda item: item[1][0])
     ]
 
     # Braces opened at file scope: a namespace or a linkage block keeps file scope, anything else
