@@ -26,7 +26,9 @@ int main()
     if (!DisplayAvailable()) {
         std::fprintf(stderr,
                      "%s: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                     "Start it from a desktop session, or under Xvfb: xvfb-run -a make run\n",
+                     "Start it from a desktop session. To watch it on a virtual display away from any\n"
+                     "network (it looks for the processor on 192.168.1.101 by itself), start it from\n"
+                     "the source folder with: scripts/isolated xvfb-run -a make run\n",
                      OfflineCaption().toLocal8Bit().constData());
         return 1;
     }

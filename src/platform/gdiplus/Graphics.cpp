@@ -27,7 +27,7 @@ class Session {
 public:
     // `pictures`: images and textures sit on whole pixels, without the half-pixel shift that
     // puts anti-aliased shapes on pixel centres.
-    Session(GpGraphics &g, bool pictures = false) : g_(g)
+    explicit Session(GpGraphics &g, bool pictures = false)
     {
         QImage *image = nullptr;
         if (g.Canvas) {
@@ -117,7 +117,6 @@ public:
     void TouchedAll() { dirty_ |= visible_.boundingRect(); }
 
 private:
-    GpGraphics &g_;
     std::optional<TCanvasPainter> canvas_;
     QImage *image_ = nullptr;
     QPoint offset_;
