@@ -1,6 +1,6 @@
 // A file opened as a preset file and as a unit file, as the File menu reads them: a preset file of
-// 544 bytes with the tag goes into the model (every value in range, or nothing changes and nothing
-// is sent); any bytes are offered to the unit-file reader of a download.
+// 544 bytes with the tag goes into the model, its values brought into their ranges, and all of it
+// is sent; any bytes are offered to the unit-file reader of a download.
 
 #include "device/CountingHost.h"
 #include "device/LUnitControl.h"
@@ -15,13 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == PresetFileSize && std::memcmp(data, FileMagic.data(), FileMagic.size()) == 0) {
         fuzz::CountingHost host;
         LUnitControl model(host);
-        const ParameterImage before = model.GetImage();
-        const bool applied = model.ApplyPreset(bytes.subspan(FileMagic.size()));
-        if ((!applied && (host.sent != 0 || std::memcmp(&before, &model.GetImage(), sizeof before) != 0)) ||
-            (applied && (host.sent != 109 || !PresetFieldsInRange(model.GetImage()))))
+        ParameterImage asFile = model.GetImage();
+        std::memcpy(reinterpret_cast<std::uint8_t *>(&asFile) + PresetBodyOffset, data + FileMagic.size(),
+                    PresetBodySize);
+        if (!model.ApplyPreset(bytes.subspan(FileMagic.size())) || host.sent != 109 ||
+            !PresetFieldsInRange(model.GetImage()))
             std::abort();
-        if (applied && model.ToPresetString() != std::string(reinterpret_cast<const char *>(data), PresetStringSize))
-            std::abort();  // what was opened saves again unchanged
+        if (PresetFieldsInRange(asFile) &&
+            model.ToPresetString() != std::string(reinterpret_cast<const char *>(data), PresetStringSize))
+            std::abort();  // a file in range saves again unchanged
     }
     if (const std::optional<UnitFileContents> unit = ReadUnitFileBytes(bytes))
         for (int k = 0; k < PresetCount; ++k) {

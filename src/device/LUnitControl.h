@@ -83,8 +83,9 @@ public:
     // FileMagic followed by image bytes 2 to 527: 542 bytes (the caller appends CR LF).
     std::string ToPresetString() const;
     // Takes the first 526 bytes of `body` into image bytes 2 to 527 and sends all 109 settings
-    // (keep-duplicates 1, also while controls are updating). A shorter body, or one with a value
-    // outside its range (ProgramRanges.h), is refused: false, and nothing changed or sent.
+    // (keep-duplicates 1, also while controls are updating). A value outside its range is brought
+    // into it first (ProgramRanges.h); every other value is stored and sent as the body holds it.
+    // A shorter body is refused: false, and nothing changed or sent.
     bool ApplyPreset(std::span<const std::uint8_t> body);
     // Bytes 0 to 13 become the preset name (blank-padded when shorter); sends nothing.
     void SetPresetName(std::span<const std::uint8_t> name);

@@ -70,12 +70,10 @@ bool LUnitControl::ApplyPreset(std::span<const std::uint8_t> body)
     if (body.size() < PresetBodySize)
         return false;
     // The body is image bytes 2 to 527 in image order; link masks are taken as stored values, so
-    // nothing propagates.
-    ParameterImage program = Image;
-    std::memcpy(WritableBytes(program) + PresetBodyOffset, body.data(), PresetBodySize);
-    if (!PresetFieldsInRange(program))
-        return false;
-    Image = program;
+    // nothing propagates. A value outside its range (the file keeps what a processor held) is
+    // brought into it, so that none reaches the processor; the file is opened all the same.
+    std::memcpy(WritableBytes(Image) + PresetBodyOffset, body.data(), PresetBodySize);
+    BringPresetFieldsIntoRange(Image);
 
     const std::uint8_t a = Address();
     Host.SendCommand(CM_MCS_PRESETNAME(a, AsText(Image.PresetName, PresetNameSize)), 1, 1);

@@ -1,9 +1,10 @@
 #pragma once
-// The ranges the settings of a program take. A program that comes from a file must keep within
-// them: the processor holds its own limits for a value outside, and the window would show a program
-// the processor does not hold. Channel and preset names, polarity words (any non-zero value is
-// "inverted") and band-bypass words (bits past the last band are carried, select no band) take
-// any value.
+// The ranges the settings of a program take. A program that comes from a file is brought within
+// them before it is stored or sent: the processor holds its own limits for a value outside, and the
+// window would show a program the processor does not hold. A file may still hold such a value, as
+// the editor saves what the processor holds. Channel and preset names, polarity words (any non-zero
+// value is "inverted") and band-bypass words (bits past the last band are carried, select no band)
+// take any value.
 
 #include "device/ParameterImage.h"
 
@@ -24,3 +25,8 @@ inline constexpr std::uint16_t OutputChannelMask = 0xF;
 // True when every ranged field of what a preset file carries (image bytes 2 to 527) lies in its
 // range.
 bool PresetFieldsInRange(const ParameterImage &image);
+
+// Brings every ranged field of what a preset file carries into its range: a number above it becomes
+// the largest in it, and a mask loses the bits that name no channel of its side. A field in range
+// keeps its value exactly.
+void BringPresetFieldsIntoRange(ParameterImage &image);

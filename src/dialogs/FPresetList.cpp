@@ -18,12 +18,13 @@ namespace {
 
 constexpr const char *DefaultName = "Default Preset";
 
-// A name as the list keeps it: its first 14 bytes, those that would break a row apart (or end it)
-// as blanks.
+// A name as the list keeps it: its first 14 bytes, those that would break the list's text apart
+// (or end it) as blanks. An "=" stays: a row splits into key and name at its first one, which
+// stands before the name.
 std::string ListName(std::string name)
 {
     std::replace_if(
-        name.begin(), name.end(), [](char c) { return c == '\r' || c == '\n' || c == '=' || c == '\0'; }, ' ');
+        name.begin(), name.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
     return FitToBytes(name, PresetNameBytes);
 }
 

@@ -30,7 +30,8 @@ void DeviceSession::OpenPresetFile()
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly) && file.size() == static_cast<qint64>(PresetFileSize))
         bytes = file.readAll();
-    // A file whose values lie outside their ranges is refused as well, before anything is sent.
+    // Only a file of the wrong size or without the tag is refused; values outside their ranges are
+    // brought into them as the model takes the file.
     const auto body = [&] {
         return std::span(reinterpret_cast<const std::uint8_t *>(bytes.constData()) + FileMagic.size(),
                          PresetFileSize - FileMagic.size());

@@ -138,44 +138,93 @@ TEST_F(LUnitControlPresetsTest, ApplyPresetStoresTheBodyAndSendsEverySettingInOr
     EXPECT_TRUE(host.Sent.empty());
 }
 
-// A body that puts any ranged value just past its range is refused whole: nothing changes and
-// nothing is sent. Every value at the top of its range goes in.
-TEST_F(LUnitControlPresetsTest, ApplyPresetRefusesValuesOutsideTheirRanges)
+// A body that puts a ranged value past its range is opened all the same: that value is stored and
+// sent brought into its range (a number as the largest in it, a mask without the bits that name no
+// channel of its side), and everything else exactly as the body holds it. Every value at the top
+// of its range goes in unchanged.
+TEST_F(LUnitControlPresetsTest, ApplyPresetBringsValuesOutsideTheirRangesIntoThem)
 {
     struct Case {
         const char *name;
-        void (*change)(ParameterImage &);
+        void (*change)(ParameterImage &);   // past the range
+        void (*brought)(ParameterImage &);  // what is stored and sent instead
     };
     const Case cases[] = {
-        {.name = "band gain", .change = [](ParameterImage &i) { i.Inputs[0].Peq[0].Gain = 241; }},
-        {.name = "band frequency", .change = [](ParameterImage &i) { i.Outputs[3].Peq[8].Freq = 301; }},
-        {.name = "band Q", .change = [](ParameterImage &i) { i.Inputs[1].Peq[7].Q = 101; }},
-        {.name = "band type", .change = [](ParameterImage &i) { i.Outputs[0].Peq[0].Type = 7; }},
-        {.name = "high-pass slope", .change = [](ParameterImage &i) { i.Inputs[0].HighPass.Type = 21; }},
-        {.name = "low-pass frequency", .change = [](ParameterImage &i) { i.Outputs[1].LowPass.Freq = 301; }},
-        {.name = "gain code", .change = [](ParameterImage &i) { i.Outputs[2].Gain = 401; }},
-        {.name = "input delay", .change = [](ParameterImage &i) { i.Inputs[1].Delay = 32641; }},
-        {.name = "output delay", .change = [](ParameterImage &i) { i.Outputs[3].Delay = 0xFFFF; }},
-        {.name = "input link mask", .change = [](ParameterImage &i) { i.Inputs[0].LinkMask = 4; }},
-        {.name = "output link mask", .change = [](ParameterImage &i) { i.Outputs[0].LinkMask = 0x10; }},
-        {.name = "output source", .change = [](ParameterImage &i) { i.Outputs[1].Source = 4; }},
-        {.name = "compressor ratio", .change = [](ParameterImage &i) { i.Outputs[0].Comp.Ratio = 16; }},
-        {.name = "compressor attack", .change = [](ParameterImage &i) { i.Outputs[1].Comp.Attack = 999; }},
-        {.name = "compressor release", .change = [](ParameterImage &i) { i.Outputs[2].Comp.Release = 999; }},
-        {.name = "compressor threshold", .change = [](ParameterImage &i) { i.Outputs[3].Comp.Threshold = 221; }},
-        {.name = "input mute mask", .change = [](ParameterImage &i) { i.InputMuteMask = 4; }},
-        {.name = "output mute mask", .change = [](ParameterImage &i) { i.OutputMuteMask = 0x10; }},
+        {.name = "band gain",
+         .change = [](ParameterImage &i) { i.Inputs[0].Peq[0].Gain = 241; },
+         .brought = [](ParameterImage &i) { i.Inputs[0].Peq[0].Gain = 240; }},
+        {.name = "band frequency",
+         .change = [](ParameterImage &i) { i.Outputs[3].Peq[8].Freq = 301; },
+         .brought = [](ParameterImage &i) { i.Outputs[3].Peq[8].Freq = 300; }},
+        {.name = "band Q",
+         .change = [](ParameterImage &i) { i.Inputs[1].Peq[7].Q = 255; },
+         .brought = [](ParameterImage &i) { i.Inputs[1].Peq[7].Q = 100; }},
+        {.name = "band type",
+         .change = [](ParameterImage &i) { i.Outputs[0].Peq[0].Type = 7; },
+         .brought = [](ParameterImage &i) { i.Outputs[0].Peq[0].Type = 6; }},
+        {.name = "high-pass slope",
+         .change = [](ParameterImage &i) { i.Inputs[0].HighPass.Type = 21; },
+         .brought = [](ParameterImage &i) { i.Inputs[0].HighPass.Type = 20; }},
+        {.name = "low-pass frequency",
+         .change = [](ParameterImage &i) { i.Outputs[1].LowPass.Freq = 0x8000; },
+         .brought = [](ParameterImage &i) { i.Outputs[1].LowPass.Freq = 300; }},
+        {.name = "gain code",
+         .change = [](ParameterImage &i) { i.Outputs[2].Gain = 401; },
+         .brought = [](ParameterImage &i) { i.Outputs[2].Gain = 400; }},
+        {.name = "input delay",
+         .change = [](ParameterImage &i) { i.Inputs[1].Delay = 32641; },
+         .brought = [](ParameterImage &i) { i.Inputs[1].Delay = 32640; }},
+        {.name = "output delay",
+         .change = [](ParameterImage &i) { i.Outputs[3].Delay = 0xFFFF; },
+         .brought = [](ParameterImage &i) { i.Outputs[3].Delay = 32640; }},
+        {.name = "input link mask",
+         .change = [](ParameterImage &i) { i.Inputs[0].LinkMask = 0x0106; },
+         .brought = [](ParameterImage &i) { i.Inputs[0].LinkMask = 2; }},
+        {.name = "output link mask",
+         .change = [](ParameterImage &i) { i.Outputs[0].LinkMask = 0x0105; },
+         .brought = [](ParameterImage &i) { i.Outputs[0].LinkMask = 5; }},
+        {.name = "output source",
+         .change = [](ParameterImage &i) { i.Outputs[1].Source = 6; },
+         .brought = [](ParameterImage &i) { i.Outputs[1].Source = 2; }},
+        {.name = "compressor ratio",
+         .change = [](ParameterImage &i) { i.Outputs[0].Comp.Ratio = 16; },
+         .brought = [](ParameterImage &i) { i.Outputs[0].Comp.Ratio = 15; }},
+        {.name = "compressor attack",
+         .change = [](ParameterImage &i) { i.Outputs[1].Comp.Attack = 999; },
+         .brought = [](ParameterImage &i) { i.Outputs[1].Comp.Attack = 998; }},
+        {.name = "compressor release",
+         .change = [](ParameterImage &i) { i.Outputs[2].Comp.Release = 0xFFFF; },
+         .brought = [](ParameterImage &i) { i.Outputs[2].Comp.Release = 998; }},
+        {.name = "compressor threshold",
+         .change = [](ParameterImage &i) { i.Outputs[3].Comp.Threshold = 221; },
+         .brought = [](ParameterImage &i) { i.Outputs[3].Comp.Threshold = 220; }},
+        {.name = "input mute mask",
+         .change = [](ParameterImage &i) { i.InputMuteMask = 0xFF; },
+         .brought = [](ParameterImage &i) { i.InputMuteMask = 3; }},
+        {.name = "output mute mask",
+         .change = [](ParameterImage &i) { i.OutputMuteMask = 0x1A; },
+         .brought = [](ParameterImage &i) { i.OutputMuteMask = 0xA; }},
     };
     const auto bodyOf = [](const ParameterImage &image) { return BSTM(BytesOf(image) + 2, BytesOf(image) + 528); };
-    Edit(model);
-    const ParameterImage before = model.GetImage();
     for (const Case &c : cases) {
-        ParameterImage changed = LUnitControl(host).GetImage();
+        SCOPED_TRACE(c.name);
+        LUnitControl edited(host);
+        Edit(edited);
+        ParameterImage changed = edited.GetImage();
         c.change(changed);
+        ParameterImage expected = changed;
+        c.brought(expected);
+        // What a body holding the value in range sends.
+        FakeDeviceHost inRangeHost;
+        LUnitControl inRange(inRangeHost);
+        ASSERT_TRUE(inRange.ApplyPreset(bodyOf(expected)));
+
         host.Clear();
-        EXPECT_FALSE(model.ApplyPreset(bodyOf(changed))) << c.name;
-        EXPECT_TRUE(host.Sent.empty()) << c.name;
-        EXPECT_EQ(std::memcmp(&model.GetImage(), &before, sizeof before), 0) << c.name;
+        ASSERT_TRUE(model.ApplyPreset(bodyOf(changed)));
+        EXPECT_EQ(std::memcmp(BytesOf(model.GetImage()) + 2, BytesOf(expected) + 2, 526), 0);
+        ASSERT_EQ(host.Sent.size(), inRangeHost.Sent.size());
+        for (std::size_t i = 0; i < host.Sent.size(); ++i)
+            EXPECT_EQ(host.Sent[i].Command.ToBytes(1), inRangeHost.Sent[i].Command.ToBytes(1)) << i;
     }
 
     ParameterImage top = LUnitControl(host).GetImage();

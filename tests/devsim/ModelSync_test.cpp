@@ -111,8 +111,8 @@ TEST_F(ModelSyncTest, EveryEditLeavesBothImagesEqual)
 
 TEST_F(ModelSyncTest, AnOpenedPresetReprogramsTheProcessor)
 {
-    // Every edit whose values a preset file may carry; a file with the others is refused, and
-    // neither side changes.
+    // A file with every edit: the values outside their ranges reach neither side, both end equal.
+    // Then a file with only the edits in range: it goes in as it is.
     FakeDeviceHost quiet;
     LUnitControl everything(quiet);
     for (const EditCase &c : EditCases()) {
@@ -122,11 +122,13 @@ TEST_F(ModelSyncTest, AnOpenedPresetReprogramsTheProcessor)
         if (PresetFieldsInRange(trial.GetImage()))
             c.edit(model);
     }
-    const std::string refused = everything.ToPresetString();
+    ASSERT_FALSE(PresetFieldsInRange(everything.GetImage()));
+    const std::string outOfRange = everything.ToPresetString();
     const std::string file = model.ToPresetString();
     model.LoadDefaults();
     sim.WithProcessor([](Processor &p) { p.FactoryReset(); });
-    EXPECT_FALSE(model.ApplyPreset(Bytes(refused.begin() + 16, refused.end())));
+    ASSERT_TRUE(model.ApplyPreset(Bytes(outOfRange.begin() + 16, outOfRange.end())));
+    EXPECT_TRUE(PresetFieldsInRange(model.GetImage()));
     ExpectSameImages();
 
     const Bytes body(file.begin() + 16, file.end());

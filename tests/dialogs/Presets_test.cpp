@@ -208,10 +208,10 @@ TEST_F(PresetsTest, ARowSetterChangesItsOwnRowOnly)
         {.name = "exactly 14 bytes", .row = 3, .given = "Stage Left 01 ", .shown = "     U04=  Stage Left 01 "},
         {.name = "short, blank-padded", .row = 0, .given = "Hall", .shown = "     U01=  Hall          "},
         {.name = "long, cut", .row = 30, .given = "Concert Hall Main Mix", .shown = "     U31=  Concert Hall M"},
-        {.name = "line breaks, equals and zeros as blanks",
+        {.name = "line breaks and zeros as blanks, an equals sign kept",
          .row = 7,
          .given = std::string("A\rB\nC=D\0E     ", 14),
-         .shown = "     U08=  A B C D E     "},
+         .shown = "     U08=  A B C=D E     "},
         {.name = "row below the list", .row = -1, .given = "Lost          ", .shown = ""},
         {.name = "row beyond the list", .row = 31, .given = "Lost          ", .shown = ""},
     };
@@ -228,6 +228,27 @@ TEST_F(PresetsTest, ARowSetterChangesItsOwnRowOnly)
     fmRecallPreset->SetRowName(32, "Lost          ");
     EXPECT_EQ(Row(fmRecallPreset, 31), "     U31=  Last          ");
     EXPECT_EQ(fmRecallPreset->vledPresetName->Strings()->Count(), 32);
+}
+
+// A row splits into key and name at its first "=" only: a name that holds one shows whole in both
+// lists, goes into the name dialog whole, and is stored again as it was.
+TEST_F(PresetsTest, ANameWithAnEqualsSignShowsAndIsStoredWhole)
+{
+    fmStorePreset->SetRowName(2, "A=B           ");
+    fmRecallPreset->SetRowName(3, "A=B           ");
+    EXPECT_EQ(fmStorePreset->vledPresetName->Cells(1, 3), "  A=B           ");
+    EXPECT_EQ(fmRecallPreset->vledPresetName->Cells(1, 4), "  A=B           ");
+    EXPECT_EQ(fmStorePreset->vledPresetName->Keys(3), "     U03");
+    RunList(fmStorePreset, [&] {
+        fmStorePreset->vledPresetName->SetRow(3);
+        ASSERT_TRUE(fmStoreName->Visible());
+        EXPECT_EQ(fmStoreName->edName->Text(), "A=B");
+        fmStoreName->btnOK->Click();
+    });
+    ASSERT_EQ(host.stores.size(), 1u);
+    EXPECT_EQ(host.stores[0].name, "A=B           ");
+    EXPECT_EQ(Row(fmStorePreset, 2), "     U03=  A=B           ");
+    EXPECT_EQ(Row(fmRecallPreset, 3), "     U03=  A=B           ");
 }
 
 TEST_F(PresetsTest, EnterInTheNameFieldClicksOk)

@@ -165,16 +165,14 @@ TEST_F(ExchangeTest, OpenRefusesWhatIsNoPresetFile)
     const QByteArray good = PresetFile(PresetBody());
     QByteArray wrongTag = good;
     wrongTag[1] = 'W';
-    QByteArray outOfRange = good;
-    outOfRange[16 + 14 + 64] = static_cast<char>(0x91);  // In A gain code 401 (0x0191)
-    outOfRange[16 + 14 + 65] = 0x01;
     struct Case {
         const char *name;
         std::optional<QByteArray> bytes;  // none: no such file
     };
     const Case cases[] = {
-        {.name = "543 bytes", .bytes = good.left(543)},  {.name = "545 bytes", .bytes = good + "\n"},
-        {.name = "another tag", .bytes = wrongTag},      {.name = "a value outside its range", .bytes = outOfRange},
+        {.name = "543 bytes", .bytes = good.left(543)},
+        {.name = "545 bytes", .bytes = good + "\n"},
+        {.name = "another tag", .bytes = wrongTag},
         {.name = "no such file", .bytes = std::nullopt},
     };
     const QByteArray before = ModelBytes(*session);
@@ -187,9 +185,51 @@ TEST_F(ExchangeTest, OpenRefusesWhatIsNoPresetFile)
         EXPECT_EQ(view.informations, (std::vector<QString>{"Open File Error !!"}));
     }
     EXPECT_EQ(ModelBytes(*session), before);
-    EXPECT_EQ(view.eqDisplayResets, 5);
+    EXPECT_EQ(view.eqDisplayResets, 4);
     EXPECT_EQ(view.refreshes, 0);
     EXPECT_EQ(session->GetFileLoadStep(), 0);
+}
+
+// The processor holds values outside the editor's ranges: Out 1's link mask names a channel past
+// the outputs, Out 4's delay is past 680 ms. The editor reads and saves what the processor holds,
+// and the file opens again: those two values are stored and sent brought into range, every other
+// one exactly as the file holds it.
+TEST_F(ExchangeTest, AFileWithValuesOutsideTheirRangesOpensWithThoseBroughtIntoRange)
+{
+    const std::size_t linkAt = devsim::ChannelOffset(ChOut1, &devsim::ChannelFields::linkMask);
+    const std::size_t delayAt = devsim::ChannelOffset(ChOut4, &devsim::ChannelFields::delay);
+    sim.WithProcessor([&](devsim::Processor &p) {
+        devsim::SetWord(p.State().program, linkAt, 0x0105);
+        devsim::SetWord(p.State().program, delayAt, 0xFFFF);
+    });
+    ConnectIdle();
+    ASSERT_EQ(session->Model().GetLinkMask(ChOut1), 0x0105);
+    TestScript::ExpectSaveFile(Path("held.prs"));
+    session->SavePresetFile();
+    const QByteArray saved = ReadAll(Path("held.prs"));
+    ASSERT_EQ(saved.size(), 544);
+
+    TestScript::ExpectOpenFile(Path("held.prs"));
+    session->OpenPresetFile();
+    EXPECT_TRUE(view.informations.empty());
+    ExpectLogged(109);
+    ASSERT_TRUE(PumpUntil([&] { return !session->UsbTransport()->Busy(); }));
+    QByteArray expected = saved.mid(16, 526);  // image bytes 2 to 527
+    expected[static_cast<qsizetype>(linkAt - 2)] = 0x05;
+    expected[static_cast<qsizetype>(linkAt - 1)] = 0x00;
+    expected[static_cast<qsizetype>(delayAt - 2)] = static_cast<char>(0x80);  // 32640 = 0x7F80
+    expected[static_cast<qsizetype>(delayAt - 1)] = 0x7F;
+    EXPECT_EQ(ModelBytes(*session).mid(2, 526), expected);
+    const devsim::Image program = Processor().program;
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(program.data()) + 2, 526), expected);
+    const auto sent = [&](std::uint8_t command, std::uint8_t ch) {
+        for (const devsim::LoggedFrame &frame : Log())
+            if (frame.command == command && !frame.payload.empty() && frame.payload[0] == ch)
+                return frame.payload;
+        return devsim::Bytes();
+    };
+    EXPECT_EQ(sent(CMD_LINK, ChOut1), (devsim::Bytes{ChOut1, 0x05}));
+    EXPECT_EQ(sent(CMD_DELAY, ChOut4), (devsim::Bytes{ChOut4, 0x80, 0x7F}));
 }
 
 TEST_F(ExchangeTest, OpenOfflineFillsTheWindowFromTheFile)
