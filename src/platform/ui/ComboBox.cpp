@@ -104,6 +104,7 @@ T_IMPLEMENT_CLASS(TCustomComboBox)
     b.Message(CM_MOUSEWHEEL, &TCustomComboBox::CMMouseWheel);
     b.Message(CM_TEXTCHANGED, &TCustomComboBox::CMTextChanged);
     b.Message(WM_GETDLGCODE, &TCustomComboBox::WMGetDlgCode);
+    b.Message(WM_SETFOCUS, &TCustomComboBox::WMSetFocus);
     b.Message(CM_WANTSPECIALKEY, &TCustomComboBox::CMWantSpecialKey);
 }
 
@@ -588,6 +589,15 @@ void TCustomComboBox::CMMouseWheel(TMessage &m)
 void TCustomComboBox::WMGetDlgCode(TMessage &m)
 {
     m.Result = HasEditPart() ? (DLGC_WANTARROWS | DLGC_WANTCHARS | 0x0008) : DLGC_WANTARROWS;
+}
+
+void TCustomComboBox::WMSetFocus(TMessage &m)
+{
+    DispatchFrom(inherited::StaticClass(), m);
+    // The whole text, whatever brought the focus (Tab, code, the window's activation), as the
+    // system's combo box does; a press that brought it puts the caret where it lands after this.
+    if (HasEditPart())
+        SelectAll();
 }
 
 void TCustomComboBox::CMWantSpecialKey(TMessage &m)

@@ -13,7 +13,8 @@
 // styles), and each move is a choice at once, the list staying open; Enter (or F4, Alt+Up,
 // Alt+Down) closes it choosing the highlighted item (the pointer may have moved the highlight);
 // Esc and a press outside the list close it, and what the moves chose stays chosen. Enter and Esc
-// are then no dialog keys of the form.
+// are then no dialog keys of the form. Whenever the control gets the focus the whole text of an
+// edit part is selected (a press in it then puts the caret where it lands).
 // Writing ItemIndex, Text or Items by code fires none of them. The list notifications reach the
 // control as CN_COMMAND messages with the CBN_* codes (a move in the open list sends
 // CBN_SELCHANGE alone, a choice that closes it CBN_SELENDOK first; a subclass may handle them),
@@ -145,6 +146,7 @@ protected:  // message handlers, registered by number in the class description
     void CMMouseWheel(TMessage &m);
     void CMTextChanged(TMessage &m);
     void WMGetDlgCode(TMessage &m);
+    void WMSetFocus(TMessage &m);
     void CMWantSpecialKey(TMessage &m);
 
 public:

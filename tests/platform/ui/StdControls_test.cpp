@@ -456,6 +456,47 @@ TEST_P(ListHabits, AsTheSystemsList)
 
 INSTANTIATE_TEST_SUITE_P(Keys, ListHabits, ::testing::ValuesIn(kListHabits), stdtest::ParamName());
 
+// However the focus comes to a box with an edit part, its whole text is selected; a press in the
+// text then puts the caret where it lands.
+TEST(ComboBoxFocus, TheWholeTextIsSelectedWhenTheFocusComes)
+{
+    struct Arrival {
+        const char *name;
+        std::function<void(Fixture &)> arrive;
+        int selLength;
+    };
+    const Arrival arrivals[] = {
+        {.name = "Tab from the edit",
+         .arrive =
+             [](Fixture &f) {
+                 f.edit->SetFocus();
+                 TInputRouter::Key(VK_TAB);
+             },
+         .selLength = 4},
+        {.name = "Shift+Tab from the list",
+         .arrive =
+             [](Fixture &f) {
+                 f.list->SetFocus();
+                 TInputRouter::Key(VK_TAB, {ssShift});
+             },
+         .selLength = 4},
+        {.name = "a press in the text",
+         .arrive = [](Fixture &f) { TInputRouter::Click(f.form, Point(14, 51)); },
+         .selLength = 0},
+    };
+    for (const Arrival &a : arrivals) {
+        SCOPED_TRACE(a.name);
+        Fixture f;
+        a.arrive(f);
+        ASSERT_TRUE(f.combo->Focused());
+        EXPECT_EQ(f.combo->SelLength(), a.selLength);
+        if (a.selLength > 0) {
+            EXPECT_EQ(f.combo->SelStart(), 0);
+        }
+        EXPECT_TRUE(f.log.empty());
+    }
+}
+
 }  // namespace
 
 namespace {

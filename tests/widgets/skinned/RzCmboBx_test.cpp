@@ -303,6 +303,20 @@ const KeyCase kKeyCases[] = {
              EXPECT_EQ(f.list->Text(), "Low Pass");
              f.list->SetDroppedDown(false);
          }},
+    {.name = "Tab into the box selects its whole text",
+     .drive =
+         [](Combos &f) {
+             f.combo->SetItemIndex(1);
+             f.other->SetFocus();
+             TInputRouter::Key(VK_TAB);
+         },
+     .expected = {},
+     .check =
+         [](Combos &f) {
+             ASSERT_TRUE(f.combo->Focused());
+             EXPECT_EQ(f.combo->SelStart(), 0);
+             EXPECT_EQ(f.combo->SelLength(), 6);
+         }},
     {.name = "ItemIndex, Text, Value and ClearItems by code fire nothing",
      .drive =
          [](Combos &f) {
