@@ -1,5 +1,6 @@
-// The keys of the lists, typed on a real desktop: a slope list opens with Alt+Down and each move
-// in the open list reaches the processor at once.
+// The keys of the lists and of the menu bar, typed on a real desktop: a slope list opens with
+// Alt+Down and each move in the open list reaches the processor at once; F10 and Alt with an
+// entry's first letter take the menu bar.
 
 #include "desktop/Editor.h"
 
@@ -42,6 +43,27 @@ TEST_F(Editor, AltDownOpensTheSlopeListAndEachMoveInItSendsTheSlope)
     desk->Key("Return");
     EXPECT_TRUE(Until([&] { return desk->Popups() == popups; })) << "Enter closes the list";
     EXPECT_EQ(LastOutOneSlope(*sim), "02");
+}
+
+TEST_F(Editor, F10AndAltWithTheFirstLetterTakeTheMenuBar)
+{
+    StartConnected();
+    // File, Link, Copy, Lock, Setting ID/IP, Test Tone: F10 highlights File.
+    desk->Key("F10");
+    for (int i = 0; i < 5; ++i)
+        desk->Key("Right");
+    desk->Key("Return");
+    Window test = Opened("Input Signal Select");
+    ASSERT_NE(test, 0u) << "F10, Right five times and Enter choose Test Tone";
+    desk->Click(At(test, "TfmTest", "bnExit"));
+    ASSERT_TRUE(Until([&] { return desk->Find("Input Signal Select") == 0; }));
+
+    Focus(main);
+    desk->Key("t", {"Alt_L"});  // no other shown entry begins with T
+    test = Opened("Input Signal Select");
+    ASSERT_NE(test, 0u) << "Alt+T chooses Test Tone";
+    desk->Click(At(test, "TfmTest", "bnExit"));
+    EXPECT_TRUE(Until([&] { return desk->Find("Input Signal Select") == 0; }));
 }
 
 }  // namespace
