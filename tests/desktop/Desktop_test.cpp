@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -129,11 +130,12 @@ TEST_F(Editor, ConnectSetOpensTheIdDialogAboveTheConnectDialogAndItTakesTheKeys)
     EXPECT_NE(sim->Output().find("10 02 00 07"), std::string::npos) << "requests go to ID 7";
 }
 
-TEST_F(Editor, AnOpenSlopeListChoosesWithEnterAndSendsOneSlope)
+TEST_F(Editor, EachMoveInAnOpenSlopeListSendsItsSlopeAndEnterSendsNoMore)
 {
     StartConnected();
     desk->Click(At(main, "TfmMain", "rzbMenuInA", true));
-    desk->Click(At(main, "TfmMain", "rzbLowCutBypassInA", true));  // the high-pass in use: its slope counts
+    const QPoint bypass = At(main, "TfmMain", "rzbLowCutBypassInA", true);
+    desk->Click(bypass);  // the high-pass in use: its slope counts
     ASSERT_TRUE(Until([&] { return !Received(*sim, "HIGH_PASS").empty(); })) << sim->Output();
     const QPoint slope = At(main, "TfmMain", "rzcLowCutSlopInA", true);
     const int popups = desk->Popups();
@@ -143,14 +145,21 @@ TEST_F(Editor, AnOpenSlopeListChoosesWithEnterAndSendsOneSlope)
     desk->Key("Home");
     desk->Key("Down");
     desk->Key("Down");
-    EXPECT_EQ(Received(*sim, "HIGH_PASS").size(), before) << "moving the highlight sends nothing";
+    // In A, frequency index 0, the third slope of the list (slope codes count from 1): each move
+    // is sent at once (the send queue may fold a frame still waiting into the next).
+    ASSERT_TRUE(Until([&] {
+        const auto sent = Received(*sim, "HIGH_PASS");
+        return sent.size() > before && sent.back() == "00 00 00 03";
+    })) << sim->Output();
+    EXPECT_GT(desk->Popups(), popups) << "the list stays open while the arrows choose";
     desk->Key("Return");
-    ASSERT_TRUE(Until([&] { return Received(*sim, "HIGH_PASS").size() > before; })) << sim->Output();
-    Until([] { return false; }, 500);
+    ASSERT_TRUE(Until([&] { return desk->Popups() == popups; })) << "Enter closes the list";
+    // The bypass, in use again, sends slope 0 after whatever Enter sent.
+    desk->Click(bypass);
+    ASSERT_TRUE(Until([&] { return Received(*sim, "HIGH_PASS").back() == "00 00 00 00"; })) << sim->Output();
     const auto sent = Received(*sim, "HIGH_PASS");
-    ASSERT_EQ(sent.size(), before + 1);
-    // In A, frequency index 0, the third slope of the list (slope codes count from 1).
-    EXPECT_EQ(sent.back(), "00 00 00 03");
+    EXPECT_EQ(std::count(sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end(), "00 00 00 03"), 1)
+        << "Enter chose what the moves had chosen and sent nothing more";
 }
 
 TEST_F(Editor, TheExitQuestionStaysAboveTheMainWindowAndOkEndsTheProgram)

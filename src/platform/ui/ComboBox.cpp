@@ -104,6 +104,7 @@ T_IMPLEMENT_CLASS(TCustomComboBox)
     b.Message(CM_MOUSEWHEEL, &TCustomComboBox::CMMouseWheel);
     b.Message(CM_TEXTCHANGED, &TCustomComboBox::CMTextChanged);
     b.Message(WM_GETDLGCODE, &TCustomComboBox::WMGetDlgCode);
+    b.Message(WM_SETFOCUS, &TCustomComboBox::WMSetFocus);
     b.Message(CM_WANTSPECIALKEY, &TCustomComboBox::CMWantSpecialKey);
 }
 
@@ -515,14 +516,21 @@ void TCustomComboBox::CNCommand(TMessage &m)
     }
 }
 
-void TCustomComboBox::UserSelect(int index)
+bool TCustomComboBox::TakeItem(int index)
 {
     if (index == FItemIndex || index < 0 || index >= Count())
-        return;
+        return false;
     FItemIndex = index;
     if (HasEditPart())
         FText = FItems->Get(index);
     ShowSelectionInWidget();
+    return true;
+}
+
+void TCustomComboBox::UserSelect(int index)
+{
+    if (!TakeItem(index))
+        return;
     Notify(CBN_SELENDOK);
     Notify(CBN_SELCHANGE);
 }
@@ -583,6 +591,15 @@ void TCustomComboBox::WMGetDlgCode(TMessage &m)
     m.Result = HasEditPart() ? (DLGC_WANTARROWS | DLGC_WANTCHARS | 0x0008) : DLGC_WANTARROWS;
 }
 
+void TCustomComboBox::WMSetFocus(TMessage &m)
+{
+    DispatchFrom(inherited::StaticClass(), m);
+    // The whole text, whatever brought the focus (Tab, code, the window's activation), as the
+    // system's combo box does; a press that brought it puts the caret where it lands after this.
+    if (HasEditPart())
+        SelectAll();
+}
+
 void TCustomComboBox::CMWantSpecialKey(TMessage &m)
 {
     // Enter and Esc close an open list instead of pressing the form's buttons.
@@ -591,59 +608,72 @@ void TCustomComboBox::CMWantSpecialKey(TMessage &m)
 
 void TCustomComboBox::DefaultHandler(TMessage &message)
 {
-    if (DroppedDown() && ListKey(message))
+    if (DroppedDown() ? ListKey(message) : OpensList(message))
         return;
     TNativeControl::DefaultHandler(message);
+}
+
+bool TCustomComboBox::TogglesList(const TMessage &m)
+{
+    return (m.Msg == WM_KEYDOWN && m.WParam == VK_F4) ||
+           (m.Msg == WM_SYSKEYDOWN && (m.WParam == VK_UP || m.WParam == VK_DOWN));
+}
+
+bool TCustomComboBox::OpensList(const TMessage &m)
+{
+    if (!TogglesList(m))
+        return false;
+    SetDroppedDown(true);
+    return true;
 }
 
 bool TCustomComboBox::ListKey(const TMessage &m)
 {
     QAbstractItemView *view = Combo()->view();
-    const bool alt = GetKeyState(VK_MENU) < 0;
     if (m.Msg == WM_CHAR) {
-        // Letters search the open list of a list style; an edit part takes them as typing.
+        // Letters search the open list of a list style, and the item found is chosen; an edit part
+        // takes them as typing.
         if (HasEditPart())
             return false;
         QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(static_cast<char16_t>(m.WParam))));
         ForwardEventToWidget(view, &e);
+        if (view->currentIndex().isValid() && TakeItem(view->currentIndex().row()))
+            Notify(CBN_SELCHANGE);
         return true;
     }
     if (m.Msg != WM_KEYDOWN && m.Msg != WM_SYSKEYDOWN)
         return m.Msg == WM_KEYUP || m.Msg == WM_SYSKEYUP;
     const int last = Count() - 1;
     const int current = view->currentIndex().isValid() ? view->currentIndex().row() : FItemIndex;
+    if (TogglesList(m) || m.WParam == VK_RETURN) {
+        // The highlighted item (the pointer may have moved it) is chosen as a click in the list
+        // chooses it.
+        Combo()->hidePopup();
+        UserSelect(current);
+        return true;
+    }
     const int page = std::max(1, FDropDownCount - 1);
     int next = current;
-    bool choose = false;
     switch (m.WParam) {
-    case VK_UP:
-    case VK_DOWN:
-        if (alt)
-            choose = true;  // closes the list, as F4 does
-        else
-            next = m.WParam == VK_UP ? current - 1 : current + 1;
-        break;
+    case VK_UP: next = current - 1; break;
+    case VK_DOWN: next = current + 1; break;
     case VK_PRIOR: next = current - page; break;
     case VK_NEXT: next = current + page; break;
     case VK_HOME: next = 0; break;
     case VK_END: next = last; break;
-    case VK_RETURN:
-    case VK_F4: choose = true; break;
     case VK_ESCAPE:
+        // What the moves chose stays chosen.
         Combo()->hidePopup();
         Notify(CBN_SELENDCANCEL);
         return true;
     default: return false;
     }
-    if (choose) {
-        // The highlighted item is chosen as a click in the list chooses it.
-        Combo()->hidePopup();
-        UserSelect(current);
-        return true;
-    }
     if (last >= 0) {
+        // Each move is a choice, as in the system's list: the list stays open.
         next = std::clamp(next, 0, last);
         view->setCurrentIndex(view->model()->index(next, Combo()->modelColumn()));
+        if (TakeItem(next))
+            Notify(CBN_SELCHANGE);
     }
     return true;
 }
@@ -725,6 +755,9 @@ void TCustomComboBox::ShowSelectionInWidget()
     combo->setCurrentIndex(FItemIndex);
     if (QLineEdit *edit = combo->lineEdit(); edit && edit->text() != FText)
         edit->setText(FText);
+    // An open list highlights the selection, from where its keys move on.
+    if (static_cast<TComboWidget *>(combo)->PopupShown() && FItemIndex >= 0)
+        combo->view()->setCurrentIndex(combo->view()->model()->index(FItemIndex, combo->modelColumn()));
     FSyncing = false;
     combo->update();
 }

@@ -8,13 +8,17 @@
 //  - typing in the edit part: OnChange;
 //  - opening the list: OnDropDown (before the list shows, so a handler may refill it); closing it:
 //    OnCloseUp.
-// While the list is open the keys act on it: Up, Down, Page Up, Page Down, Home and End move its
-// highlight (typed letters too, in the list styles) and change nothing; Enter (or F4, Alt+Up,
-// Alt+Down) closes it choosing the highlighted item, which fires as a choice in the list does;
-// Esc closes it and keeps the value. Enter and Esc are then no dialog keys of the form.
+// F4, Alt+Up and Alt+Down open the list and close it again. While it is open the keys act on it:
+// Up, Down, Page Up, Page Down, Home and End move its highlight (typed letters too, in the list
+// styles), and each move is a choice at once, the list staying open; Enter (or F4, Alt+Up,
+// Alt+Down) closes it choosing the highlighted item (the pointer may have moved the highlight);
+// Esc and a press outside the list close it, and what the moves chose stays chosen. Enter and Esc
+// are then no dialog keys of the form. Whenever the control gets the focus the whole text of an
+// edit part is selected (a press in it then puts the caret where it lands).
 // Writing ItemIndex, Text or Items by code fires none of them. The list notifications reach the
-// control as CN_COMMAND messages with the CBN_* codes (a subclass may handle them), and every
-// key and mouse message of the edit part passes through ComboWndProc first.
+// control as CN_COMMAND messages with the CBN_* codes (a move in the open list sends
+// CBN_SELCHANGE alone, a choice that closes it CBN_SELENDOK first; a subclass may handle them),
+// and every key and mouse message of the edit part passes through ComboWndProc first.
 
 #include "platform/ui/ListControlItems.h"
 #include "platform/ui/NativeControl.h"
@@ -142,6 +146,7 @@ protected:  // message handlers, registered by number in the class description
     void CMMouseWheel(TMessage &m);
     void CMTextChanged(TMessage &m);
     void WMGetDlgCode(TMessage &m);
+    void WMSetFocus(TMessage &m);
     void CMWantSpecialKey(TMessage &m);
 
 public:
@@ -180,6 +185,13 @@ private:
     void ItemInserted(int index);
     void ItemDeleted(int index);
     void ItemsCleared();
+    // Item `index` becomes the selection and shows, as the user's choice; false when it already was
+    // the selection or is no item (nothing changes then).
+    bool TakeItem(int index);
+    // A key that opens the closed list and closes the open one: F4, Alt+Up, Alt+Down.
+    static bool TogglesList(const TMessage &m);
+    // A key message while the list is closed: true when it opened the list.
+    bool OpensList(const TMessage &m);
     // A key message while the list is open: true when the list took it.
     bool ListKey(const TMessage &m);
 

@@ -1148,8 +1148,10 @@ void TWinControl::CNKeyDown(TMessage &m)
     m.Result = 1;
     const WORD key = static_cast<WORD>(m.WParam);
     TCustomForm *form = GetParentForm(this);
-    // Shortcuts of the form's menu come first.
-    if (form && form->Menu() && form->Menu()->IsShortCut(ShortCut(key, CurrentShiftState())))
+    // Shortcuts of the form's menu come first, then the keys that take its menu bar.
+    if (form && form->Menu() &&
+        (form->Menu()->IsShortCut(ShortCut(key, CurrentShiftState())) ||
+         form->Menu()->IsMenuKey(key, CurrentShiftState())))
         return;
     if (Perform(CM_CHILDKEY, m.WParam, reinterpret_cast<LPARAM>(this)) != 0)
         return;

@@ -5,6 +5,10 @@
 // The Qt side (a QMenuBar, a QMenu) is built when first asked for and kept in step with the items.
 // When ScriptedAnswers() gives answers (tests) Popup does not open a window: it takes the
 // scripted choice.
+//
+// The keyboard takes a form's menu bar as the system's: a tap of Alt, or F10, gives the bar the
+// keyboard with its first entry highlighted (the arrows, Enter and Esc then act on the bar) and
+// takes it back; Alt with an entry's hotkey chooses that entry (TMainMenu::IsMenuKey).
 
 #include "platform/ui/MenuItem.h"
 
@@ -47,10 +51,28 @@ public:
     // that uses this menu places it above its client area).
     QMenuBar *MenuBar();
 
+    // A key the focused control of the bar's form passes on before its own handling (after the
+    // menu's shortcuts); true when the bar took it, false also while the bar is not shown.
+    //  - F10 alone gives the bar the keyboard, or takes it back, as a tap of Alt does (which the
+    //    bar sees by itself).
+    //  - Alt with a letter or digit, and the letter or digit alone while the bar has the keyboard,
+    //    chooses the shown top-level entry whose hotkey it is: its drop-down opens with the first
+    //    item highlighted, an entry without one is clicked. An entry's hotkey is the character
+    //    after its '&', else its first character; a hotkey that two shown entries share chooses
+    //    none (while the bar has the keyboard the key is taken all the same).
+    bool IsMenuKey(WORD key, TShiftState shift);
+
 protected:
     void RootChanged() override;
 
 private:
+    // The bar holds the keyboard (F10 or a tap of Alt gave it).
+    bool HasKeyboard() const;
+    void ToggleKeyboard();
+    // The shown top-level entry whose hotkey is `key` (upper case); nullptr when none or several.
+    TMenuItem *EntryOfHotkey(QChar key) const;
+    void ChooseEntry(TMenuItem *entry);
+
     QMenuBar *FMenuBar = nullptr;
 };
 

@@ -1,7 +1,11 @@
 // Main and popup menus: hidden entries, clicks by code and by the user, the radio-item rule,
-// insertion, scripted popup choices and offscreen rendering.
+// insertion, scripted popup choices, offscreen rendering and the keys that take the menu bar.
 
 #include "platform/ui/Menus.h"
+
+#include "platform/ui/ControlsInput.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/TestScript.h"
 
 #include "StdTestApp.h"
@@ -14,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -237,5 +243,92 @@ TEST(MenuHotkeys, AcceleratorsAndShortcuts)
     EXPECT_FALSE(menu.IsShortCut(scCtrl | 'S'));
     EXPECT_EQ(saves, 1);
 }
+
+// ---- Keys that take the menu bar --------------------------------------------------------------
+
+// The program's menu bar on a shown window whose edit has the focus: the top-level entries have no
+// '&'; Link and Lock, Copy and Channel Name share their first letters; Setting ID is hidden.
+struct MenuBarKeys : MenuFixture {
+    std::unique_ptr<TForm> window = std::make_unique<TForm>(nullptr);
+    TEdit *edit = new TEdit(window.get());
+    TMainMenu *menu = new TMainMenu(form.get());
+    TMenuItem *file = Item(menu->Items(), "File", "File");
+    TMenuItem *open = Item(file, "Open", "Open");
+    TMenuItem *link = Item(menu->Items(), "Link", "Link");
+    TMenuItem *copy = Item(menu->Items(), "Copy", "Copy");
+    TMenuItem *lock = Item(menu->Items(), "Lock", "Lock");
+    TMenuItem *settingId = Item(menu->Items(), "SettingID", "Setting ID", false);
+    TMenuItem *networkSetup = Item(menu->Items(), "NetworkSetup", "Setting ID/IP");
+    TMenuItem *testTone = Item(menu->Items(), "TestTone", "Test Tone");
+    TMenuItem *names = Item(menu->Items(), "ChNameList", "Channel Name");
+
+    MenuBarKeys()
+    {
+        window->SetBounds(0, 0, 400, 200);
+        window->SetMenu(menu);
+        edit->SetParent(window.get());
+        edit->SetBounds(10, 10, 120, 22);
+        window->Show();
+        edit->SetFocus();
+    }
+};
+
+struct Keystroke {
+    WORD key;
+    TShiftState shift;
+    QChar ch;  // the character the key types
+};
+
+struct MenuKeyCase {
+    const char *name;
+    std::vector<Keystroke> keys;
+    const char *highlighted = "";  // the entry the bar highlights afterwards ("": none)
+    bool dropped = false;          // its drop-down is open
+    QStringList clicks = {};
+    bool consumed = true;    // the last key was taken
+    const char *typed = "";  // what reached the edit
+};
+
+void PrintTo(const MenuKeyCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const MenuKeyCase kMenuKeyCases[] = {
+    {.name = "F10 highlights the first shown entry and opens nothing",
+     .keys = {{VK_F10, {}, {}}},
+     .highlighted = "File"},
+    {.name = "F10 again gives the keyboard back", .keys = {{VK_F10, {}, {}}, {VK_F10, {}, {}}}},
+    {.name = "Alt+F opens the drop-down of File",
+     .keys = {{'F', {ssAlt}, u'f'}},
+     .highlighted = "File",
+     .dropped = true},
+    {.name = "Alt+T clicks Test Tone, which has no drop-down", .keys = {{'T', {ssAlt}, u't'}}, .clicks = {"TestTone"}},
+    {.name = "Alt+S clicks Setting ID IP: the hidden Setting ID shares no letter",
+     .keys = {{'S', {ssAlt, ssShift}, u'S'}},
+     .clicks = {"NetworkSetup"}},
+    {.name = "Alt+L takes nothing: Link and Lock share the letter", .keys = {{'L', {ssAlt}, {}}}, .consumed = false},
+    {.name = "after F10 the letter alone chooses", .keys = {{VK_F10, {}, {}}, {'T', {}, u't'}}, .clicks = {"TestTone"}},
+    {.name = "without the bar a letter alone is typed", .keys = {{'T', {}, u't'}}, .consumed = false, .typed = "t"},
+    {.name = "Ctrl+Alt with a letter takes nothing", .keys = {{'F', {ssCtrl, ssAlt}, {}}}, .consumed = false},
+};
+
+class MenuKeys : public MenuBarKeys, public ::testing::WithParamInterface<MenuKeyCase> {};
+
+TEST_P(MenuKeys, TakeTheMenuBarAsTheSystemsDo)
+{
+    const MenuKeyCase &c = GetParam();
+    for (const Keystroke &k : c.keys)
+        TInputRouter::Key(k.key, k.shift, k.ch);
+    EXPECT_EQ(TInputRouter::LastKeyConsumed(), c.consumed);
+    QAction *highlighted = menu->MenuBar()->activeAction();
+    EXPECT_EQ(highlighted ? highlighted->text().toStdString() : std::string(), c.highlighted);
+    EXPECT_EQ(file->SubMenu()->isVisible(), c.dropped);
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_EQ(edit->Text().toStdString(), c.typed);
+    file->SubMenu()->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MenuKeys, ::testing::ValuesIn(kMenuKeyCases), stdtest::ParamName());
 
 }  // namespace

@@ -268,7 +268,8 @@ TEST(FiringRulesState, WhatTheEventsLeaveBehind)
 
 INSTANTIATE_TEST_SUITE_P(Rules, FiringRules, ::testing::ValuesIn(kFiringRules), stdtest::ParamName());
 
-// Keys while a combo box's list is open move its highlight; Enter chooses, Esc keeps the value.
+// Keys while a combo box's list is open: each move chooses (click, change) and the list stays open;
+// Enter chooses the highlighted item and closes it, Esc only closes it.
 struct OpenListKeys {
     const char *name;
     bool editPart;
@@ -283,33 +284,43 @@ void PrintTo(const OpenListKeys &c, std::ostream *os)
 }
 
 const OpenListKeys kOpenListKeys[] = {
-    {"list: down, down, enter chooses one item",
+    {"list: down, down, enter chooses at each move",
      false,
      {VK_DOWN, VK_DOWN, VK_RETURN},
      2,
-     {"list dropdown", "list closeup", "list click", "list change"}},
-    {"list: down, up, esc keeps the value",
+     {"list dropdown", "list click", "list change", "list click", "list change", "list closeup"}},
+    {"list: down, down, up, esc keeps what the moves chose",
      false,
      {VK_DOWN, VK_DOWN, VK_UP, VK_ESCAPE},
-     0,
-     {"list dropdown", "list closeup"}},
-    {"list: end, enter chooses the last item",
+     1,
+     {"list dropdown", "list click", "list change", "list click", "list change", "list click", "list change",
+      "list closeup"}},
+    {"list: end chooses the last item, enter closes",
      false,
      {VK_END, VK_RETURN},
      3,
-     {"list dropdown", "list closeup", "list click", "list change"}},
+     {"list dropdown", "list click", "list change", "list closeup"}},
     {"list: enter on the current item changes nothing", false, {VK_RETURN}, 0, {"list dropdown", "list closeup"}},
-    {"combo: down, down, enter chooses one item",
+    {"list: up on the first item and enter change nothing",
+     false,
+     {VK_UP, VK_RETURN},
+     0,
+     {"list dropdown", "list closeup"}},
+    {"combo: down, down, enter chooses at each move",
      true,
      {VK_DOWN, VK_DOWN, VK_RETURN},
      2,
-     {"combo dropdown", "combo closeup", "combo click", "combo change"}},
-    {"combo: down, esc keeps the value", true, {VK_DOWN, VK_ESCAPE}, 0, {"combo dropdown", "combo closeup"}},
+     {"combo dropdown", "combo click", "combo change", "combo click", "combo change", "combo closeup"}},
+    {"combo: down, esc keeps what the move chose",
+     true,
+     {VK_DOWN, VK_ESCAPE},
+     1,
+     {"combo dropdown", "combo click", "combo change", "combo closeup"}},
 };
 
 class OpenList : public ::testing::TestWithParam<OpenListKeys> {};
 
-TEST_P(OpenList, KeysMoveTheHighlightAndEnterChoosesIt)
+TEST_P(OpenList, EachMoveChoosesAndEnterOrEscClosesTheList)
 {
     const OpenListKeys &c = GetParam();
     Fixture f;
@@ -330,6 +341,161 @@ TEST_P(OpenList, KeysMoveTheHighlightAndEnterChoosesIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, OpenList, ::testing::ValuesIn(kOpenListKeys), stdtest::ParamName());
+
+// F4, Alt+Up and Alt+Down open a closed list and close an open one, in both styles.
+struct ToggleKeys {
+    const char *name;
+    bool editPart;
+    WORD opening;
+    TShiftState openingShift;
+    WORD closing;
+    TShiftState closingShift;
+};
+
+void PrintTo(const ToggleKeys &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const ToggleKeys kToggleKeys[] = {
+    {.name = "list: Alt+Down opens it and Alt+Up closes it",
+     .editPart = false,
+     .opening = VK_DOWN,
+     .openingShift = {ssAlt},
+     .closing = VK_UP,
+     .closingShift = {ssAlt}},
+    {.name = "combo: Alt+Up opens it and F4 closes it",
+     .editPart = true,
+     .opening = VK_UP,
+     .openingShift = {ssAlt},
+     .closing = VK_F4,
+     .closingShift = {}},
+    {.name = "list: F4 opens it and Alt+Down closes it",
+     .editPart = false,
+     .opening = VK_F4,
+     .openingShift = {},
+     .closing = VK_DOWN,
+     .closingShift = {ssAlt}},
+};
+
+class ListToggle : public ::testing::TestWithParam<ToggleKeys> {};
+
+TEST_P(ListToggle, TheKeyOpensTheListAndTheOtherClosesIt)
+{
+    const ToggleKeys &c = GetParam();
+    Fixture f;
+    TComboBox *box = c.editPart ? f.combo : f.list;
+    const std::string n = box->Name().toStdString();
+    box->SetFocus();
+    TInputRouter::Key(c.opening, c.openingShift);
+    EXPECT_TRUE(box->DroppedDown());
+    TInputRouter::Key(c.closing, c.closingShift);
+    EXPECT_FALSE(box->DroppedDown());
+    EXPECT_EQ(box->ItemIndex(), 0);
+    EXPECT_EQ(f.log, (std::vector<std::string>{n + " dropdown", n + " closeup"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ListToggle, ::testing::ValuesIn(kToggleKeys), stdtest::ParamName());
+
+// What a move in the open list does, however the list closes after it.
+struct ListHabit {
+    const char *name;
+    std::function<void(Fixture &)> drive;
+    std::vector<std::string> expected;
+    std::function<void(Fixture &)> check;  // state afterwards
+};
+
+void PrintTo(const ListHabit &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const ListHabit kListHabits[] = {
+    {.name = "list: a letter typed in the open list chooses the item it finds",
+     .drive =
+         [](Fixture &f) {
+             f.list->SetFocus();
+             TInputRouter::Key(VK_F4);
+             TInputRouter::Key('O', {}, u'o');
+         },
+     .expected = {"list dropdown", "list click", "list change"},
+     .check =
+         [](Fixture &f) {
+             EXPECT_TRUE(f.list->DroppedDown());
+             EXPECT_EQ(f.list->ItemIndex(), 1);
+             f.list->SetDroppedDown(false);
+         }},
+    {.name = "list: a press outside closes it and the moves' choice stands",
+     .drive =
+         [](Fixture &f) {
+             f.list->SetFocus();
+             TInputRouter::Key(VK_F4);
+             TInputRouter::Key(VK_DOWN);
+             TInputRouter::Key(VK_DOWN);
+             TInputRouter::Click(f.form, Point(210, 180));  // on the button
+         },
+     .expected = {"list dropdown", "list click", "list change", "list click", "list change", "list closeup"},
+     .check =
+         [](Fixture &f) {
+             EXPECT_FALSE(f.list->DroppedDown());
+             EXPECT_EQ(f.list->ItemIndex(), 2);
+         }},
+};
+
+class ListHabits : public ::testing::TestWithParam<ListHabit> {};
+
+TEST_P(ListHabits, AsTheSystemsList)
+{
+    const ListHabit &c = GetParam();
+    Fixture f;
+    c.drive(f);
+    EXPECT_EQ(f.log, c.expected);
+    if (c.check)
+        c.check(f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ListHabits, ::testing::ValuesIn(kListHabits), stdtest::ParamName());
+
+// However the focus comes to a box with an edit part, its whole text is selected; a press in the
+// text then puts the caret where it lands.
+TEST(ComboBoxFocus, TheWholeTextIsSelectedWhenTheFocusComes)
+{
+    struct Arrival {
+        const char *name;
+        std::function<void(Fixture &)> arrive;
+        int selLength;
+    };
+    const Arrival arrivals[] = {
+        {.name = "Tab from the edit",
+         .arrive =
+             [](Fixture &f) {
+                 f.edit->SetFocus();
+                 TInputRouter::Key(VK_TAB);
+             },
+         .selLength = 4},
+        {.name = "Shift+Tab from the list",
+         .arrive =
+             [](Fixture &f) {
+                 f.list->SetFocus();
+                 TInputRouter::Key(VK_TAB, {ssShift});
+             },
+         .selLength = 4},
+        {.name = "a press in the text",
+         .arrive = [](Fixture &f) { TInputRouter::Click(f.form, Point(14, 51)); },
+         .selLength = 0},
+    };
+    for (const Arrival &a : arrivals) {
+        SCOPED_TRACE(a.name);
+        Fixture f;
+        a.arrive(f);
+        ASSERT_TRUE(f.combo->Focused());
+        EXPECT_EQ(f.combo->SelLength(), a.selLength);
+        if (a.selLength > 0) {
+            EXPECT_EQ(f.combo->SelStart(), 0);
+        }
+        EXPECT_TRUE(f.log.empty());
+    }
+}
 
 }  // namespace
 

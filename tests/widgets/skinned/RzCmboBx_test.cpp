@@ -254,6 +254,69 @@ const KeyCase kKeyCases[] = {
          },
      .expected = {},
      .check = [](Combos &f) { EXPECT_EQ(f.list->ItemIndex(), 0); }},
+    {.name = "Alt+Down opens the list and Down in it chooses the next item at once",
+     .drive =
+         [](Combos &f) {
+             f.combo->SetAllowEdit(false);  // as the slope lists
+             f.combo->SetItemIndex(0);
+             f.combo->SetFocus();
+             TInputRouter::Key(VK_DOWN, {ssAlt});
+             EXPECT_TRUE(f.combo->DroppedDown());
+             TInputRouter::Key(VK_DOWN);
+             EXPECT_TRUE(f.combo->DroppedDown());
+             EXPECT_EQ(f.combo->Text(), "BW -12");
+         },
+     .expected = {"combo click", "combo change"},
+     .check =
+         [](Combos &f) {
+             EXPECT_EQ(f.combo->ItemIndex(), 1);
+             f.combo->SetDroppedDown(false);
+         }},
+    {.name = "Enter closes the list the arrows chose in and chooses nothing more",
+     .drive =
+         [](Combos &f) {
+             f.combo->SetAllowEdit(false);
+             f.combo->SetItemIndex(0);
+             f.combo->SetFocus();
+             TInputRouter::Key(VK_F4);
+             TInputRouter::Key(VK_DOWN);
+             TInputRouter::Key(VK_RETURN, {}, u'\r');
+         },
+     .expected = {"combo click", "combo change", "combo key \r"},
+     .check =
+         [](Combos &f) {
+             EXPECT_FALSE(f.combo->DroppedDown());
+             EXPECT_EQ(f.combo->Text(), "BW -12");
+         }},
+    {.name = "list style: a letter in the open list chooses, and Down goes on from its item",
+     .drive =
+         [](Combos &f) {
+             f.list->SetFocus();
+             TInputRouter::Key(VK_F4);
+             f.Type(f.list, "h");
+             TInputRouter::Key(VK_DOWN);
+         },
+     .expected = {"list click", "list change", "list key h", "list click", "list change"},
+     .check =
+         [](Combos &f) {
+             EXPECT_TRUE(f.list->DroppedDown());
+             EXPECT_EQ(f.list->Text(), "Low Pass");
+             f.list->SetDroppedDown(false);
+         }},
+    {.name = "Tab into the box selects its whole text",
+     .drive =
+         [](Combos &f) {
+             f.combo->SetItemIndex(1);
+             f.other->SetFocus();
+             TInputRouter::Key(VK_TAB);
+         },
+     .expected = {},
+     .check =
+         [](Combos &f) {
+             ASSERT_TRUE(f.combo->Focused());
+             EXPECT_EQ(f.combo->SelStart(), 0);
+             EXPECT_EQ(f.combo->SelLength(), 6);
+         }},
     {.name = "ItemIndex, Text, Value and ClearItems by code fire nothing",
      .drive =
          [](Combos &f) {
