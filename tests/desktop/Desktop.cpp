@@ -269,12 +269,22 @@ void Desktop::MoveTo(QPoint screen)
     Settle();
 }
 
-void Desktop::Click(QPoint screen)
+void Desktop::Click(QPoint screen, int button)
 {
     MoveTo(screen);
-    XTestFakeButtonEvent(x_, 1, True, CurrentTime);
+    XTestFakeButtonEvent(x_, static_cast<unsigned>(button), True, CurrentTime);
     Settle();
-    XTestFakeButtonEvent(x_, 1, False, CurrentTime);
+    XTestFakeButtonEvent(x_, static_cast<unsigned>(button), False, CurrentTime);
+    Settle();
+}
+
+void Desktop::DoubleClick(QPoint screen)
+{
+    MoveTo(screen);
+    for (int i = 0; i < 2; ++i) {
+        XTestFakeButtonEvent(x_, 1, True, i == 0 ? 0 : 20);
+        XTestFakeButtonEvent(x_, 1, False, 20);
+    }
     Settle();
 }
 

@@ -75,7 +75,11 @@ public:
 
     // ---- Input (XTest) ----
     void MoveTo(QPoint screen);
-    void Click(QPoint screen);
+    // A press and release of a mouse button (1 left, 3 right).
+    void Click(QPoint screen, int button = 1);
+    // Two clicks of the left button, sent together with 20 ms between each press and release as
+    // the X server counts them: well within any double-click time, however busy this side is.
+    void DoubleClick(QPoint screen);
     // A key by its keysym name ("Return", "Down", "a", "F4"), with modifiers held ("Alt_L" ...).
     void Key(const char *keysym, const std::vector<const char *> &modifiers = {});
     // Plain ASCII text, key by key.

@@ -313,8 +313,10 @@ bool TControl::IsShowing() const
 
 void TControl::SetText(const QString &value)
 {
-    if (GetText() == value)
+    if (GetText() == value) {
+        TextSetAgain();
         return;
+    }
     SetTextValue(value);
     Perform(CM_TEXTCHANGED);
 }

@@ -309,6 +309,9 @@ protected:
     virtual QString GetText() const { return FText; }
     // Stores a new text (a native control puts it into its widget).
     virtual void SetTextValue(const QString &value) { FText = value; }
+    // Code wrote the text the control already has: nothing is stored and CM_TEXTCHANGED does not
+    // follow (an edit still forgets what it could undo).
+    virtual void TextSetAgain() {}
 
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointingDevice>
 #include <QWheelEvent>
 
 #include <utility>
@@ -210,6 +211,19 @@ private:
     }
 };
 
+// The pointing device of the mouse events the framework hands on to native widgets. Qt keeps, per
+// device, where and when a button last went down, and tells a double click from it: a press handed
+// on under the real mouse's name would count as the user's own, and the user's next press would
+// never make a double click.
+const QPointingDevice *ForwardingDevice()
+{
+    constexpr qint64 kSystemId = 0x7452'4F56;  // no device of the window system has it
+    static const QPointingDevice *device =
+        new QPointingDevice(QStringLiteral("framework input"), kSystemId, QInputDevice::DeviceType::Mouse,
+                            QPointingDevice::PointerType::Generic, QInputDevice::Capability::Position, 1, 3);
+    return device;
+}
+
 InputFilter *Filter()
 {
     static InputFilter *filter = new InputFilter;
@@ -356,7 +370,7 @@ void ForwardMouseToWidget(QWidget *widget, UINT msg, QPoint pos, WPARAM mouseKey
     if (!target)
         target = widget;
     const QPointF local = target->mapFrom(widget, pos);
-    QMouseEvent e(type, local, target->mapToGlobal(local), button, buttons, modifiers);
+    QMouseEvent e(type, local, target->mapToGlobal(local), button, buttons, modifiers, ForwardingDevice());
     ForwardEventToWidget(target, &e);
 }
 

@@ -1,12 +1,18 @@
 #include "platform/ui/Edit.h"
 
 #include "platform/runtime/ClassBuilder.h"
+#include "platform/ui/ControlsInput.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Menus.h"
 
+#include <QBasicTimer>
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 
@@ -32,21 +38,18 @@ private:
     QChar ch_;
 };
 
-// A run of characters of an edit's text.
-struct TextRange {
-    int start = 0;
-    int length = 0;
-};
-
 // The widget of an edit: tells the edit when Qt's focus comes and goes, whatever moved it (a
 // click, Tab, code, another window), so that the edit can keep its caret apart from what the
-// widget shows while it has no focus; and draws the selection the edit keeps meanwhile, when the
-// edit wants it shown.
+// widget shows while it has no focus; draws the selection the edit keeps meanwhile, when the
+// edit wants it shown; and draws the caret of a read-only edit, which Qt's line edit hides.
 class TEditWidget : public QLineEdit {
 public:
-    TEditWidget(QWidget *parent, std::function<void(bool)> focusChanged, std::function<TextRange()> keptSelection)
+    TEditWidget(QWidget *parent, std::function<void(bool)> focusChanged, std::function<TEditSelection()> keptSelection)
         : QLineEdit(parent), focusChanged_(std::move(focusChanged)), keptSelection_(std::move(keptSelection))
-    {}
+    {
+        // A caret that moves shows at once, as a caret does.
+        connect(this, &QLineEdit::cursorPositionChanged, this, [this] { RestartCaret(); });
+    }
     // The edit is going: the focus leaving its widget reaches nothing.
     void Detach()
     {
@@ -61,33 +64,58 @@ protected:
         if (focusChanged_)
             focusChanged_(true);
         QLineEdit::focusInEvent(e);
+        caretShown_ = true;
+        RestartCaret();
     }
     void focusOutEvent(QFocusEvent *e) override
     {
         QLineEdit::focusOutEvent(e);
+        caretShown_ = false;
+        RestartCaret();
         // The edit's own context menu takes Qt's focus for a moment; the edit keeps it.
         if (focusChanged_ && e->reason() != Qt::PopupFocusReason)
             focusChanged_(false);
+    }
+    void changeEvent(QEvent *e) override
+    {
+        QLineEdit::changeEvent(e);
+        if (e->type() == QEvent::ReadOnlyChange)
+            RestartCaret();
+    }
+    void timerEvent(QTimerEvent *e) override
+    {
+        if (e->timerId() != blink_.timerId()) {
+            QLineEdit::timerEvent(e);
+            return;
+        }
+        caretOn_ = !caretOn_;
+        update();
     }
     void paintEvent(QPaintEvent *e) override
     {
         QLineEdit::paintEvent(e);
         if (keptSelection_)
             PaintSelection(keptSelection_());
+        if (isReadOnly() && caretShown_ && caretOn_)
+            PaintCaret();
     }
 
 private:
-    // Draws `range` of the text selected, over the text as Qt's painting just laid it out (scrolled
-    // by the widget's own caret), the way Qt draws a selection of its own.
-    void PaintSelection(TextRange range)
+    // The read-only caret shows from now on, blinking at the desktop's pace while the edit has the
+    // focus (Qt's own caret blinks the same way).
+    void RestartCaret()
     {
-        const QString shown = displayText();
-        range.start = std::clamp(range.start, 0, static_cast<int>(shown.size()));
-        range.length = std::clamp(range.length, 0, static_cast<int>(shown.size()) - range.start);
-        if (range.length == 0)
-            return;
-        // The text laid out on one line as Qt lays it out.
-        QTextLayout layout(shown, font());
+        blink_.stop();
+        caretOn_ = true;
+        const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+        if (isReadOnly() && caretShown_ && flashTime >= 2)
+            blink_.start(flashTime / 2, this);
+        update();
+    }
+    // The text laid out on one line as Qt lays it out into `layout`; answers where the line starts,
+    // with the scroll of the paint just done.
+    QPointF LayOut(QTextLayout &layout) const
+    {
         QTextOption option = layout.textOption();
         option.setTextDirection(layoutDirection());
         option.setFlags(QTextOption::IncludeTrailingSpaces);
@@ -96,29 +124,137 @@ private:
         const QTextLine line = layout.createLine();
         layout.endLayout();
         // Qt reports the caret in a rectangle centred on it, at the top of the line: that places
-        // the whole line, with the scroll of the paint just done.
+        // the whole line.
         const QRectF caret = cursorRect();
-        const QPointF origin(caret.center().x() - line.cursorToX(cursorPosition()), caret.top());
-        const qreal from = line.cursorToX(range.start), to = line.cursorToX(range.start + range.length);
+        return QPointF(caret.center().x() - line.cursorToX(cursorPosition()), caret.top());
+    }
+    // Where Qt's painting draws the text.
+    QRect TextArea() const
+    {
+        QStyleOptionFrame frame;
+        initStyleOption(&frame);
+        return style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).marginsRemoved(textMargins());
+    }
+    // Draws `range` of the text selected, over the text as Qt's painting just laid it out (scrolled
+    // by the widget's own caret), the way Qt draws a selection of its own.
+    void PaintSelection(TEditSelection range)
+    {
+        const QString shown = displayText();
+        range.Start = std::clamp(range.Start, 0, static_cast<int>(shown.size()));
+        range.Length = std::clamp(range.Length, 0, static_cast<int>(shown.size()) - range.Start);
+        if (range.Length == 0)
+            return;
+        QTextLayout layout(shown, font());
+        const QPointF origin = LayOut(layout);
+        const QTextLine line = layout.lineAt(0);
+        const qreal from = line.cursorToX(range.Start), to = line.cursorToX(range.Start + range.Length);
         const QRect band =
             QRectF(origin.x() + std::min(from, to), origin.y(), std::abs(to - from), line.height()).toAlignedRect();
 
-        QStyleOptionFrame frame;
-        initStyleOption(&frame);
         QPainter painter(this);
-        painter.setClipRect(
-            style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).marginsRemoved(textMargins()));
+        painter.setClipRect(TextArea());
         painter.setClipRect(band, Qt::IntersectClip);
         QTextLayout::FormatRange selected;
-        selected.start = range.start;
-        selected.length = range.length;
+        selected.start = range.Start;
+        selected.length = range.Length;
         selected.format.setBackground(palette().brush(QPalette::Highlight));
         selected.format.setForeground(palette().brush(QPalette::HighlightedText));
         layout.draw(&painter, origin, {selected});
     }
+    // Draws the caret over the text as Qt's painting just laid it out, as Qt draws its own.
+    void PaintCaret()
+    {
+        QTextLayout layout(displayText(), font());
+        const QPointF origin = LayOut(layout);
+        QStyleOptionFrame frame;
+        initStyleOption(&frame);
+        QPainter painter(this);
+        painter.setClipRect(TextArea());
+        painter.setPen(palette().text().color());
+        layout.drawCursor(&painter, origin, cursorPosition(),
+                          style()->pixelMetric(QStyle::PM_TextCursorWidth, &frame, this));
+    }
 
     std::function<void(bool)> focusChanged_;
-    std::function<TextRange()> keptSelection_;
+    std::function<TEditSelection()> keptSelection_;
+    bool caretShown_ = false;  // Qt's focus is here: the caret shows (Qt's own only when writable)
+    bool caretOn_ = true;      // the blinking caret's phase
+    QBasicTimer blink_;
+};
+
+// The selection a line edit shows, with the end its caret is at.
+TEditSelection SelectionOf(const QLineEdit *edit)
+{
+    if (!edit->hasSelectedText())
+        return {edit->cursorPosition(), 0, false};
+    const int start = edit->selectionStart();
+    return {start, edit->selectionLength(), edit->cursorPosition() == start};
+}
+
+// Shows a selection in a line edit, its caret at the end it belongs to.
+void ShowIn(QLineEdit *edit, const TEditSelection &selection)
+{
+    if (selection.CaretAtStart && selection.Length > 0)
+        edit->setSelection(selection.Start + selection.Length, -selection.Length);
+    else
+        edit->setSelection(selection.Start, selection.Length);
+}
+
+// Where two texts differ: the length of what they have in common at the start, and at the end
+// after that.
+struct TextDifference {
+    qsizetype prefix = 0;
+    qsizetype suffix = 0;
+};
+
+TextDifference DifferenceOf(const QString &before, const QString &after)
+{
+    TextDifference d;
+    const qsizetype shorter = std::min(before.size(), after.size());
+    while (d.prefix < shorter && before[d.prefix] == after[d.prefix])
+        ++d.prefix;
+    while (d.suffix < shorter - d.prefix && before[before.size() - 1 - d.suffix] == after[after.size() - 1 - d.suffix])
+        ++d.suffix;
+    return d;
+}
+
+bool ClipboardHasText()
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    return clipboard && !clipboard->text().isEmpty();
+}
+
+// The commands of the edit's own menu, in the system's order, each with the rule that enables it.
+struct EditCommand {
+    const char *name;  // nullptr: a line
+    const char *caption;
+    bool (*enabled)(const TCustomEdit &);
+    void (*run)(TCustomEdit &);
+};
+
+bool HasSelection(const TCustomEdit &e)
+{
+    return e.SelLength() > 0;
+}
+
+bool CanDelete(const TCustomEdit &e)
+{
+    return HasSelection(e) && !e.ReadOnly();
+}
+
+const EditCommand kEditCommands[] = {
+    {"Undo", "&Undo", [](const TCustomEdit &e) { return e.CanUndo() && !e.ReadOnly(); },
+     [](TCustomEdit &e) { e.Undo(); }},
+    {nullptr, cLineCaption, nullptr, nullptr},
+    {"Cut", "Cu&t", CanDelete, [](TCustomEdit &e) { e.CutToClipboard(); }},
+    {"Copy", "&Copy", [](const TCustomEdit &e) { return HasSelection(e) && e.PasswordChar().isNull(); },
+     [](TCustomEdit &e) { e.CopyToClipboard(); }},
+    {"Paste", "&Paste", [](const TCustomEdit &e) { return !e.ReadOnly() && ClipboardHasText(); },
+     [](TCustomEdit &e) { e.PasteFromClipboard(); }},
+    {"Delete", "&Delete", CanDelete, [](TCustomEdit &e) { e.ClearSelection(); }},
+    {nullptr, cLineCaption, nullptr, nullptr},
+    {"SelectAll", "Select &All", [](const TCustomEdit &e) { return e.SelLength() < e.Text().size(); },
+     [](TCustomEdit &e) { e.SelectAll(); }},
 };
 
 Qt::Alignment QtAlignment(TAlignment a)
@@ -199,10 +335,10 @@ QWidget *TCustomEdit::CreateNative(QWidget *parent)
             else
                 KeepSelection();
         },
-        [this] {
-            return FSelectionKept && !FHideSelection ? TextRange{FSelStart, FSelLength} : TextRange{};
-        });
+        [this] { return FSelectionKept && !FHideSelection ? FKept : TEditSelection{}; });
     QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString &text) { Guarded([&] { UserEdited(text); }); });
+    QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit, [this] { SelectionMoved(); });
+    QObject::connect(edit, &QLineEdit::selectionChanged, edit, [this] { SelectionMoved(); });
     // The widget is not the control's yet while it is being made: fill it directly.
     edit->setText(FText);
     edit->setFrame(FBorderStyle != bsNone);
@@ -216,11 +352,48 @@ QWidget *TCustomEdit::CreateNative(QWidget *parent)
         edit->setStyle(style);
         edit->setEchoMode(QLineEdit::Password);
     }
-    // Without the focus the widget shows the text from its start; the selection stays in
-    // FSelStart and FSelLength until the focus comes.
-    edit->setCursorPosition(0);
+    // Without the focus the widget shows the text from its start; the selection stays in FKept
+    // until the focus comes.
     FSelectionKept = true;
+    edit->setCursorPosition(0);
     return edit;
+}
+
+TEditSelection TCustomEdit::Selection() const
+{
+    if (QLineEdit *edit = Native<QLineEdit>(); edit && !FSelectionKept)
+        return SelectionOf(edit);
+    return FKept;
+}
+
+void TCustomEdit::PutSelection(const TEditSelection &selection)
+{
+    FKept = selection;
+    if (QLineEdit *edit = Native<QLineEdit>(); edit && !FSelectionKept)
+        ShowIn(edit, selection);
+}
+
+void TCustomEdit::Select(TEditSelection selection)
+{
+    const int size = static_cast<int>(FText.size());
+    selection.Start = std::clamp(selection.Start, 0, size);
+    selection.Length = std::clamp(selection.Length, 0, size - selection.Start);
+    selection.CaretAtStart = selection.CaretAtStart && selection.Length > 0;
+    PutSelection(selection);
+    FLastSelection = selection;
+    FTypingRun = false;
+    KeptSelectionChanged();
+}
+
+void TCustomEdit::SelectionMoved()
+{
+    if (FSettingText)
+        return;
+    const TEditSelection now = Selection();
+    if (now == FLastSelection)
+        return;
+    FLastSelection = now;
+    FTypingRun = false;
 }
 
 void TCustomEdit::KeepSelection()
@@ -228,14 +401,11 @@ void TCustomEdit::KeepSelection()
     QLineEdit *edit = Native<QLineEdit>();
     if (!edit || FSelectionKept)
         return;
-    FSelStart = SelStart();
-    FSelLength = SelLength();
+    FKept = SelectionOf(edit);
     FSelectionKept = true;
     // The caret before the first character scrolls the text back to its start, as a text set by
-    // code shows; moving it changes no text, so no change event fires. The caret moves as a
-    // selection of no characters: Qt's setCursorPosition counts as the user moving the caret and
-    // ends the step its undo is collecting, which would split typed keys into one step each when
-    // the caret goes out of sight and back between them.
+    // code shows; moving it changes no text, so no change event fires, and the framework's
+    // selection stays what it was, so no run of typing ends.
     edit->setSelection(0, 0);
     KeptSelectionChanged();
 }
@@ -246,8 +416,7 @@ void TCustomEdit::ShowSelection()
     if (!edit || !FSelectionKept)
         return;
     FSelectionKept = false;
-    // With no characters selected this places the caret alone, again without ending an undo step.
-    edit->setSelection(FSelStart, FSelLength);
+    ShowIn(edit, FKept);
 }
 
 void TCustomEdit::ShowInWidget()
@@ -279,12 +448,14 @@ void TCustomEdit::SetTextValue(const QString &value)
         text.truncate(nul);
     FText = ApplyCharCase(text, FCharCase);
     FModified = false;
-    FSelStart = FSelLength = 0;
+    FKept = {};
     ShowInWidget();
     // As the system's edit does with a text set by code, the caret goes before the first
     // character, so a text wider than the edit shows its start.
     if (QLineEdit *edit = Native<QLineEdit>())
         edit->setCursorPosition(0);
+    ClearUndo();
+    FLastSelection = Selection();
 }
 
 void TCustomEdit::CMTextChanged(TMessage &m)
@@ -303,13 +474,7 @@ bool ApplyTypingRules(const QString &before, QString &after, int &caret, TEditCh
                       int maxLength)
 {
     // The part of `after` that is new: between the common beginning and the common end.
-    const qsizetype shorter = std::min(before.size(), after.size());
-    qsizetype prefix = 0;
-    while (prefix < shorter && before[prefix] == after[prefix])
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-        ++suffix;
+    const auto [prefix, suffix] = DifferenceOf(before, after);
     QString inserted = after.mid(prefix, after.size() - prefix - suffix);
     const QString kept = after.left(prefix) + after.right(suffix);
     if (numbersOnly && std::any_of(inserted.begin(), inserted.end(), [](QChar c) { return !c.isDigit(); }))
@@ -331,21 +496,40 @@ void TCustomEdit::UserEdited(const QString &text)
     if (FSettingText)
         return;
     QLineEdit *edit = Native<QLineEdit>();
+    // What the edit replaced: the widget has moved its caret already.
+    const TEditSelection before = FLastSelection;
     QString accepted = text;
     int caret = edit ? edit->cursorPosition() : static_cast<int>(text.size());
-    if (!ApplyTypingRules(FText, accepted, caret, FCharCase, FNumbersOnly, FMaxLength)) {
+    const bool taken = ApplyTypingRules(FText, accepted, caret, FCharCase, FNumbersOnly, FMaxLength);
+    if (!taken) {
         MessageBeep();
         accepted = FText;
-        caret = FSelStart;
     }
     if (edit && accepted != text) {
         FSettingText = true;
         edit->setText(accepted);
-        edit->setCursorPosition(caret);
+        // A refused key leaves everything as it was.
+        if (taken)
+            edit->setCursorPosition(caret);
+        else
+            ShowIn(edit, before);
         FSettingText = false;
     }
+    FLastSelection = Selection();
     if (accepted == FText)
         return;
+    // Typing goes on with the step; a deletion goes on only with one that has deleted so far.
+    const TextDifference d = DifferenceOf(FText, accepted);
+    const bool deleting = accepted.size() == d.prefix + d.suffix;
+    if (!FTypingRun || (deleting && !FDeletingRun)) {
+        FCanUndo = true;
+        FUndoText = FText;
+        FUndoSelection = before;
+        FDeletingRun = deleting;
+    } else if (!deleting) {
+        FDeletingRun = false;
+    }
+    FTypingRun = true;
     FText = accepted;
     FModified = true;
     Change();
@@ -377,6 +561,7 @@ void TCustomEdit::SetCharCase(TEditCharCase value)
     if (converted != FText) {
         FText = converted;
         ShowInWidget();
+        ClearUndo();
     }
 }
 
@@ -414,63 +599,41 @@ void TCustomEdit::SetTextHint(const QString &value)
 
 int TCustomEdit::SelStart() const
 {
-    if (QLineEdit *edit = Native<QLineEdit>(); edit && !FSelectionKept)
-        return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    return FSelStart;
+    return Selection().Start;
 }
 
 void TCustomEdit::SetSelStart(int value)
 {
-    value = std::clamp(value, 0, static_cast<int>(FText.size()));
-    FSelStart = value;
-    FSelLength = 0;
-    if (QLineEdit *edit = Native<QLineEdit>(); edit && !FSelectionKept) {
-        edit->deselect();
-        edit->setCursorPosition(value);
-    }
-    KeptSelectionChanged();
+    Select({value, 0, false});
 }
 
 int TCustomEdit::SelLength() const
 {
-    if (QLineEdit *edit = Native<QLineEdit>(); edit && !FSelectionKept)
-        return static_cast<int>(edit->selectedText().size());
-    return FSelLength;
+    return Selection().Length;
 }
 
 void TCustomEdit::SetSelLength(int value)
 {
-    const int start = SelStart();
-    FSelLength = std::clamp(value, 0, static_cast<int>(FText.size()) - start);
-    FSelStart = start;
-    if (QLineEdit *edit = Native<QLineEdit>(); edit && !FSelectionKept)
-        edit->setSelection(start, FSelLength);
-    KeptSelectionChanged();
+    Select({SelStart(), value, false});
 }
 
 QString TCustomEdit::SelText() const
 {
-    return FText.mid(SelStart(), SelLength());
+    const TEditSelection selection = Selection();
+    return FText.mid(selection.Start, selection.Length);
 }
 
 void TCustomEdit::SetSelText(const QString &value)
 {
-    const int start = SelStart();
-    const QString text = FText.left(start) + value + FText.mid(start + SelLength());
-    FSelStart = start + static_cast<int>(value.size());
-    FSelLength = 0;
-    const int caret = FSelStart;
+    const TEditSelection selection = Selection();
+    const QString text = FText.left(selection.Start) + value + FText.mid(selection.Start + selection.Length);
     SetText(text);
-    SetSelStart(caret);
+    SetSelStart(selection.Start + static_cast<int>(value.size()));
 }
 
 void TCustomEdit::SelectAll()
 {
-    FSelStart = 0;
-    FSelLength = static_cast<int>(FText.size());
-    if (QLineEdit *edit = Native<QLineEdit>(); edit && !FSelectionKept)
-        edit->selectAll();
-    KeptSelectionChanged();
+    Select({0, static_cast<int>(FText.size()), false});
 }
 
 void TCustomEdit::SetHideSelection(bool value)
@@ -501,6 +664,31 @@ void TCustomEdit::WithSelection(const std::function<void(QLineEdit *)> &command)
 
 void TCustomEdit::DefaultHandler(TMessage &message)
 {
+    const WORD key = static_cast<WORD>(message.WParam);
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    // The undo is the edit's own: Ctrl+Z (with Shift too) and Alt+Backspace take back or bring
+    // back its one step; the keys that redo in Qt's line edit do nothing.
+    if (message.Msg == WM_KEYDOWN && control && (key == 'Z' || key == 'Y')) {
+        if (key == 'Z')
+            Undo();
+        return;
+    }
+    if (message.Msg == WM_SYSKEYDOWN && key == VK_BACK) {
+        Undo();
+        return;
+    }
+    if (message.Msg == WM_CONTEXTMENU) {
+        if (!Focused() && CanFocus())
+            SetFocus();
+        TPoint at = LParamToPoint(message.LParam);
+        if (at.X == -1 && at.Y == -1)
+            at = ClientToScreen(TPoint(FWidth / 2, FHeight / 2));
+        TPopupMenu *menu = EditMenu();
+        menu->SetPopupComponent(this);
+        menu->Popup(at.X, at.Y);
+        message.Result = 1;
+        return;
+    }
     // Keys and presses go on to the widget at the edit's caret also while the widget has no
     // focus (the framework focuses a control before its window is active).
     const bool acts = message.Msg == WM_KEYDOWN || message.Msg == WM_CHAR || message.Msg == WM_LBUTTONDOWN ||
@@ -512,6 +700,50 @@ void TCustomEdit::DefaultHandler(TMessage &message)
         inherited::DefaultHandler(message);
 }
 
+TPopupMenu *TCustomEdit::EditMenu()
+{
+    if (!FEditMenu) {
+        FEditMenu = std::make_unique<TPopupMenu>(nullptr);
+        FEditMenu->SetName(QStringLiteral("EditMenu"));
+        for (const EditCommand &command : kEditCommands) {
+            auto *item = new TMenuItem(FEditMenu.get());
+            item->SetCaption(QLatin1String(command.caption));
+            if (command.name) {
+                item->SetName(QLatin1String(command.name));
+                item->OnClick = [this, run = command.run](TObject *) { run(*this); };
+            }
+            FEditMenu->Items()->Add(item);
+        }
+    }
+    for (int i = 0; i < FEditMenu->Items()->Count(); ++i)
+        if (const auto enabled = kEditCommands[i].enabled)
+            FEditMenu->Items()->Items(i)->SetEnabled(enabled(*this));
+    return FEditMenu.get();
+}
+
+void TCustomEdit::Undo()
+{
+    if (!FCanUndo || FReadOnly)
+        return;
+    const TEditSelection selection = Selection();
+    FText = std::exchange(FUndoText, FText);
+    ShowInWidget();
+    PutSelection(std::exchange(FUndoSelection, selection));
+    FLastSelection = Selection();
+    FTypingRun = false;
+    FModified = true;
+    KeptSelectionChanged();
+    Change();
+}
+
+void TCustomEdit::ClearUndo()
+{
+    FCanUndo = false;
+    FUndoText.clear();
+    FUndoSelection = {};
+    FTypingRun = false;
+}
+
 void TCustomEdit::CopyToClipboard()
 {
     WithSelection([](QLineEdit *edit) { edit->copy(); });
@@ -521,8 +753,20 @@ void TCustomEdit::CutToClipboard()
 {
     if (FReadOnly)
         return;
+    // A password is deleted without being copied (Qt's cut does neither).
+    if (FPasswordChar.isNull())
+        CopyToClipboard();
+    ClearSelection();
+}
+
+void TCustomEdit::ClearSelection()
+{
+    if (FReadOnly)
+        return;
     WithSelection([this](QLineEdit *edit) {
-        edit->cut();
+        if (!edit->hasSelectedText())
+            return;
+        edit->del();
         UserEdited(edit->text());
     });
 }

@@ -1,31 +1,55 @@
 #pragma once
-// TCustomEdit and TEdit: a one-line text field.
+// TCustomEdit and TEdit: a one-line text field, with the habits of the system's edit.
 //
 // Events follow the framework: OnChange fires after every change of the text, by the user (each
-// typed character, a paste, a deletion) and by code (writing Text with a different value); writing
-// selection or caret position fires nothing. Typed text obeys CharCase (also text set by code),
-// NumbersOnly (a non-digit is refused with a beep) and MaxLength (what does not fit is cut; text
-// set by code may be longer). Modified turns on with the user's changes and off when code sets
-// the text. With AutoSelect the whole text is selected when the edit gets the focus by keyboard.
-// A text set by code ends at its first zero character, as the window text does, and the caret
-// goes before its first character: an edit too narrow for it shows its start. A borderless edit
-// lays its text over its whole width.
+// typed character, a paste, a deletion, an undo) and by code (writing Text with a different
+// value); writing selection or caret position fires nothing. Typed text obeys CharCase (also text
+// set by code), NumbersOnly and MaxLength: a non-digit, or a key with no room left, is refused
+// with a beep and changes nothing, the caret stays where it was; of a longer paste what does not
+// fit is cut (text set by code may be longer). Modified turns on with the user's changes and off
+// when code sets the text. With AutoSelect the whole text is selected when the edit gets the focus
+// by keyboard. A text set by code ends at its first zero character, as the window text does, and
+// the caret goes before its first character: an edit too narrow for it shows its start. A
+// borderless edit lays its text over its whole width.
+//
+// The mouse: a click places the caret, a drag or Shift and a click select, a double click selects
+// the word under the pointer. A right click focuses the edit and opens its own menu (Undo, Cut,
+// Copy, Paste, Delete, Select All, each enabled when it can act); an edit whose PopupMenu is set
+// shows that menu instead. A read-only edit takes no typing, cutting, pasting or undo, but shows
+// its caret while it has the focus, so that the keys that select can be seen.
+//
+// Undo keeps one step, as the system's edit does: Ctrl+Z (or Alt+Backspace, or the menu's Undo)
+// takes it back, and the next Ctrl+Z brings it back again. A step is one run of typing: keys that
+// type or delete one after another at the caret (a deletion after typing starts a step of its
+// own; typing after a deletion, as over a selection, goes on with it). The caret moving other than
+// by the typing ends the run, whether the user moved it (a key, a click) or code did (SelStart,
+// SelLength, SelectAll), and whether or not the edit has the focus and its window is active. Code
+// that sets the text (Text, also to the text it already has; SelText; Clear) empties the undo.
 //
 // Only the edit with the focus scrolls its text to show the caret. Without the focus an edit shows
 // its text from the start, as a text set by code shows, however the focus went (a click, Tab,
-// code, another window); its caret and selection stay what SelStart and SelLength read and come
-// back with the focus, where a click then places the caret on the text as shown. Without the focus
-// an edit with HideSelection off draws the selection it keeps over the text as shown, in the
-// selection colours (Highlight, HighlightedText); one with HideSelection on shows none. Moving
-// the caret out of sight and back ends no undo step: keys that reach an edit without the focus (in
-// a window not active) undo as one run, as they do in an edit with the focus.
+// code, another window); its caret and selection, with the end the caret is at, stay what
+// SelStart and SelLength read and come back with the focus, where a click then places the caret
+// on the text as shown. Without the focus an edit with HideSelection off draws the selection it
+// keeps over the text as shown, in the selection colours (Highlight, HighlightedText); one with
+// HideSelection on shows none.
 
 #include "platform/ui/NativeControl.h"
 #include "platform/ui/StdCtrlsTypes.h"
 
 #include <functional>
+#include <memory>
 
 class QLineEdit;
+class TPopupMenu;
+
+// A selection of an edit's text and the end its caret is at.
+struct TEditSelection {
+    int Start = 0;
+    int Length = 0;
+    bool CaretAtStart = false;  // made right to left: the caret before its first character
+    bool operator==(const TEditSelection &) const = default;
+};
 
 class TCustomEdit : public TNativeControl {
     T_DECLARE_CLASS(TCustomEdit, TNativeControl)
@@ -62,18 +86,31 @@ public:
     int SelLength() const;
     void SetSelLength(int value);
     QString SelText() const;
-    // Replaces the selection (as typing would, but without the typing rules); fires OnChange.
+    // Replaces the selection (as typing would, but without the typing rules); fires OnChange. Like
+    // any text set by code it empties the undo.
     void SetSelText(const QString &value);
     void SelectAll();
-    void ClearSelection() { SetSelText(QString()); }
+    // Deletes the selection as the Delete key does, a step of the undo; nothing without a
+    // selection or in a read-only edit.
+    void ClearSelection();
     void Clear() { SetText(QString()); }
+    // Copies the selection; nothing for an edit with a PasswordChar.
     void CopyToClipboard();
+    // Copies the selection (not that of a password) and deletes it; nothing in a read-only edit.
     void CutToClipboard();
+    // Replaces the selection by the clipboard's text, under the typing rules; nothing in a
+    // read-only edit.
     void PasteFromClipboard();
+    // There is a step to take back (see the head of this file).
+    bool CanUndo() const { return FCanUndo; }
+    // Takes back the step kept, which the next undo brings back; nothing in a read-only edit.
+    void Undo();
+    void ClearUndo();
 
     TNotifyEvent OnChange;
 
-    // Keys and presses that go on to the widget act on the edit's caret and selection.
+    // Keys and presses that go on to the widget act on the edit's caret and selection; the undo
+    // keys and the right click's menu are the edit's own.
     void DefaultHandler(TMessage &message) override;
 
 protected:  // message handlers, registered by number in the class description
@@ -86,11 +123,22 @@ protected:
     QWidget *CreateNative(QWidget *parent) override;
     QString GetText() const override { return FText; }
     void SetTextValue(const QString &value) override;
-    // The user changed the widget's text.
+    void TextSetAgain() override { ClearUndo(); }
+    // The user changed the widget's text: the typing rules decide what stays, and the undo step
+    // takes it in.
     void UserEdited(const QString &text);
+    // The widget's caret or selection moved: unless the framework's selection stayed what it was
+    // (the widget only showed or hid it with the focus), the run of typing has ended.
+    void SelectionMoved();
     void ShowInWidget();
-    // The widget lost Qt's focus: the selection goes into FSelStart and FSelLength and the widget
-    // shows the text from its start.
+    // The selection as the framework has it: the widget's while it has the focus, else the kept.
+    TEditSelection Selection() const;
+    // Puts a selection in place: into the widget while it has the focus, else into the kept.
+    void PutSelection(const TEditSelection &selection);
+    // Sets the selection by code (clamped to the text): the run of typing ends.
+    void Select(TEditSelection selection);
+    // The widget lost Qt's focus: the selection goes into FKept and the widget shows the text from
+    // its start.
     void KeepSelection();
     // The widget has Qt's focus: it shows the selection kept.
     void ShowSelection();
@@ -99,6 +147,8 @@ protected:
     // Runs a command of the widget that acts on the selection (the clipboard's), with the
     // selection in the widget also while the edit has no focus.
     void WithSelection(const std::function<void(QLineEdit *)> &command);
+    // The edit's own menu, made on first use, its commands enabled as they can act now.
+    TPopupMenu *EditMenu();
     // Text margins of the widget for the border style: none inside a borderless edit.
     void ApplyBorderMargins(QLineEdit *edit) const;
     // What Qt's line edit keeps free at each end of its text.
@@ -115,10 +165,17 @@ protected:
     bool FReadOnly = false;
     QString FTextHint;
     bool FModified = false;
-    int FSelStart = 0;  // caret and selection while there is no widget or it has no focus
-    int FSelLength = 0;
-    bool FSelectionKept = false;  // the widget has no focus: the selection is in FSelStart, FSelLength
+    TEditSelection FKept;         // caret and selection while there is no widget or it has no focus
+    bool FSelectionKept = false;  // the widget has no focus: the selection is in FKept
     bool FSettingText = false;
+    TEditSelection FLastSelection;  // the selection as last seen: what the next user edit replaces
+    // Undo: the text and selection one step back (after an undo, one step forward).
+    bool FCanUndo = false;
+    QString FUndoText;
+    TEditSelection FUndoSelection;
+    bool FTypingRun = false;    // the next user edit goes on with the step
+    bool FDeletingRun = false;  // the step has only deleted so far
+    std::unique_ptr<TPopupMenu> FEditMenu;
 };
 
 class TEdit : public TCustomEdit {

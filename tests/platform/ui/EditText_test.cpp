@@ -2,22 +2,32 @@
 // than the edit shows its start, a borderless edit holds a text as wide as itself whole, and an
 // edit the focus has left shows its text as when code sets it, however the caret got to the end
 // and however the focus went, with the selection it keeps drawn over it unless HideSelection is
-// on. Also: keys an edit hears without the focus undo as one run.
+// on. Also: keys an edit hears without the focus undo as one run; and the habits users bring
+// from the system's edit: a double click selects a word, a read-only edit shows its caret, a
+// selection keeps its caret end while the focus is away, undo keeps one step that code's text
+// empties, a refused key leaves the caret, and a right click opens the edit's own menu.
 
 #include "platform/ui/ControlsInput.h"
 #include "platform/ui/ControlsRender.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/TestScript.h"
 
 #include "StdTestApp.h"
 #include "TextInk.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
+#include <QStyleHints>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -378,5 +388,491 @@ constexpr Typing kTypings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Typings, EditUndo, ::testing::ValuesIn(kTypings), stdtest::ParamName());
+
+// ---- Habits of the system's edit -----------------------------------------------------------------
+
+// An edit holding "12.5 ms" from code, focused in an active window, left-aligned so that a point
+// on its text is easy to find; popup menus are answered by the script. The caret does not blink,
+// so that what the edit shows does not depend on when it is drawn.
+struct HabitForm : FocusForm {
+    std::vector<std::string> failures;
+    TScriptSession script;
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+
+    HabitForm()
+    {
+        script.SetFailureHandler([this](const std::string &m) { failures.push_back(m); });
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+        edit->SetAlignment(taLeftJustify);
+        edit->SetBounds(10, 10, 150, 18);
+        edit->SetText(QStringLiteral("12.5 ms"));
+        // Focused anew, so that the caret follows the flash time now set.
+        other->SetFocus();
+        edit->SetFocus();
+        Settle();  // painted: a click finds the characters where they are shown
+    }
+    ~HabitForm() { QGuiApplication::styleHints()->setCursorFlashTime(flashTime); }
+
+    // A point of the form on the edit's text, inside the character at `index`.
+    TPoint On(int index) const
+    {
+        const QString text = edit->Text();
+        return TPoint(10 + edit->Font()->TextWidth(text.left(index)) + edit->Font()->TextWidth(text.mid(index, 1)) / 2,
+                      19);
+    }
+    // A double click as the window system reports it to Qt, which tells it from two clicks by the
+    // times they carry; the pointer comes there first, a good while after the window system's
+    // clock started.
+    void DoubleClick(TPoint at) const
+    {
+        QWidget *window = form->Window();
+        const QPoint pos = form->Widget()->mapTo(window, QPoint(at.X, at.Y));
+        QTest::mouseMove(window->windowHandle(), pos, 60000);
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, pos);
+    }
+    // A right click; the menu it opens chooses `item`.
+    void RightClick(TPoint at, const QString &item) const
+    {
+        TestScript::ExpectPopup(item);
+        TInputRouter::Click(form, at, mbRight);
+    }
+    void Deactivate() const
+    {
+        QApplication::setActiveWindow(nullptr);
+        Settle([this] { return !form->Window()->isActiveWindow(); });
+    }
+};
+
+struct Habit {
+    const char *name;
+    bool readOnly = false;
+    int maxLength = 0;
+    std::function<void(HabitForm &)> act;  // after "12.5 ms" was set and the edit focused
+    const char *text;                      // then
+    int selStart, selLength;
+    bool shownAsWritable = false;  // what the edit shows is what it shows when it is not read-only
+};
+
+void PrintTo(const Habit &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class EditHabit : public ::testing::TestWithParam<Habit> {};
+
+TEST_P(EditHabit, TheEditDoesWhatTheSystemsEditDoes)
+{
+    const Habit &row = GetParam();
+    HabitForm f;
+    f.edit->SetReadOnly(row.readOnly);
+    f.edit->SetMaxLength(row.maxLength);
+    ASSERT_EQ(QApplication::focusWidget(), f.edit->WidgetIfCreated());
+    row.act(f);
+    EXPECT_EQ(f.edit->Text().toStdString(), row.text);
+    EXPECT_EQ(f.edit->SelStart(), row.selStart);
+    EXPECT_EQ(f.edit->SelLength(), row.selLength);
+    EXPECT_EQ(f.failures, std::vector<std::string>{});
+    EXPECT_EQ(TestScript::Pending(), 0) << "a menu expected never opened";
+    if (row.shownAsWritable) {
+        Settle();
+        const QImage shown = RenderControlImage(f.edit);
+        f.edit->SetReadOnly(!row.readOnly);
+        const QImage writable = RenderControlImage(f.edit);
+        f.edit->SetReadOnly(row.readOnly);
+        f.other->SetFocus();
+        Settle();
+        EXPECT_FALSE(writable == RenderControlImage(f.edit)) << "the writable edit shows no caret either";
+        EXPECT_TRUE(shown == writable) << "the read-only edit shows no caret";
+    }
+}
+
+void Type(const char *text)
+{
+    FocusForm::Type(QString::fromLatin1(text));
+}
+
+void Undo()
+{
+    TInputRouter::Key('Z', {ssCtrl});
+}
+
+// The channel name "InA" replaced by "Q" and sent; the dialog shows "Q" again on its next opening,
+// the whole name selected, and the user goes to its end.
+void NamedAgain(HabitForm &f)
+{
+    f.edit->SetText(QStringLiteral("InA"));
+    f.edit->SelectAll();
+    Type("Q");
+    f.edit->SetText(QStringLiteral("Q"));
+    f.edit->SelectAll();
+    TInputRouter::Key(VK_END);
+}
+
+const Habit kHabits[] = {
+    {.name = "a double click selects the word under the pointer, which typing replaces",
+     .act =
+         [](HabitForm &f) {
+             f.DoubleClick(f.On(6));
+             Type("dB");
+         },
+     .text = "12.5 dB",
+     .selStart = 7,
+     .selLength = 0},
+    {.name = "a read-only edit with the focus shows its caret",
+     .readOnly = true,
+     .act =
+         [](HabitForm &f) {
+             TInputRouter::Click(f.form, f.On(6));
+             TInputRouter::Key(VK_END);
+             TInputRouter::Key(VK_LEFT);
+             TInputRouter::Key(VK_LEFT);
+         },
+     .text = "12.5 ms",
+     .selStart = 5,
+     .selLength = 0,
+     .shownAsWritable = true},
+    {.name = "a selection made right to left comes back with its caret at its start",
+     .act =
+         [](HabitForm &f) {
+             TInputRouter::Key(VK_END);
+             Shifted(VK_LEFT, 4);
+             f.other->SetFocus();
+             f.edit->SetFocus();
+             Shifted(VK_LEFT, 1);
+         },
+     .text = "12.5 ms",
+     .selStart = 2,
+     .selLength = 5},
+    {.name = "a text set by code again empties the undo",
+     .act =
+         [](HabitForm &f) {
+             NamedAgain(f);
+             Undo();
+         },
+     .text = "Q",
+     .selStart = 1,
+     .selLength = 0},
+    {.name = "undo takes back the run typed since the text was set, and a second undo brings it back",
+     .act =
+         [](HabitForm &f) {
+             NamedAgain(f);
+             Type("12");
+             Undo();
+             EXPECT_EQ(f.edit->Text().toStdString(), "Q");
+             Undo();
+         },
+     .text = "Q12",
+     .selStart = 3,
+     .selLength = 0},
+    {.name = "Backspace after typing is a step of its own",
+     .act =
+         [](HabitForm &) {
+             TInputRouter::Key(VK_END);
+             Type("00");
+             TInputRouter::Key(VK_BACK);
+             Undo();
+         },
+     .text = "12.5 ms00",
+     .selStart = 9,
+     .selLength = 0},
+    {.name = "Alt+Backspace and Ctrl+Shift+Z undo as Ctrl+Z does, and Ctrl+Y redoes nothing",
+     .act =
+         [](HabitForm &f) {
+             TInputRouter::Key(VK_END);
+             Type("00");
+             TInputRouter::Key(VK_BACK, {ssAlt});
+             EXPECT_EQ(f.edit->Text().toStdString(), "12.5 ms");
+             TInputRouter::Key('Z', {ssCtrl, ssShift});
+             EXPECT_EQ(f.edit->Text().toStdString(), "12.5 ms00");
+             TInputRouter::Key('Y', {ssCtrl});
+         },
+     .text = "12.5 ms00",
+     .selStart = 9,
+     .selLength = 0},
+    {.name = "a caret moved by code between two typed runs ends the step in a window not active",
+     .act =
+         [](HabitForm &f) {
+             f.edit->SetText(QStringLiteral("1.5"));
+             f.edit->SetSelStart(3);
+             f.Deactivate();
+             Type("68");
+             f.edit->SetSelStart(0);
+             Type("9");
+             Undo();
+         },
+     .text = "1.568",
+     .selStart = 0,
+     .selLength = 0},
+    {.name = "a caret moved by code between two typed runs ends the step in the active window",
+     .act =
+         [](HabitForm &f) {
+             f.edit->SetText(QStringLiteral("1.5"));
+             f.edit->SetSelStart(3);
+             Type("68");
+             f.edit->SetSelStart(0);
+             Type("9");
+             Undo();
+         },
+     .text = "1.568",
+     .selStart = 0,
+     .selLength = 0},
+    {.name = "a key refused at MaxLength leaves the caret where it was",
+     .maxLength = 8,
+     .act =
+         [](HabitForm &f) {
+             f.edit->SetText(QStringLiteral("InA"));
+             TInputRouter::Key(VK_END);
+             Type("123456789012");
+             EXPECT_EQ(f.edit->Text().toStdString(), "InA12345");
+             TInputRouter::Key(VK_BACK);
+         },
+     .text = "InA1234",
+     .selStart = 7,
+     .selLength = 0},
+    {.name = "a right click opens the edit's own menu, whose Paste pastes",
+     .act =
+         [](HabitForm &f) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("-"));
+             TInputRouter::Key(VK_HOME);
+             f.RightClick(f.On(3), QStringLiteral("Paste"));
+         },
+     .text = "-12.5 ms",
+     .selStart = 1,
+     .selLength = 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Habits, EditHabit, ::testing::ValuesIn(kHabits), stdtest::ParamName());
+
+// The edit's own menu: a command can be chosen only when it can act, and then does what its key
+// does; an edit with a PopupMenu of its program shows that one instead.
+struct MenuChoice {
+    const char *name;
+    std::function<void(HabitForm &)> prepare;  // after "12.5 ms" was set, the clipboard holding "0"
+    const char *item;
+    bool enabled;
+    const char *text;       // afterwards
+    const char *selected;   // afterwards
+    const char *clipboard;  // afterwards
+};
+
+void PrintTo(const MenuChoice &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class EditMenu : public ::testing::TestWithParam<MenuChoice> {};
+
+TEST_P(EditMenu, OffersACommandOnlyWhenItCanAct)
+{
+    const MenuChoice &row = GetParam();
+    HabitForm f;
+    QGuiApplication::clipboard()->setText(QStringLiteral("0"));
+    row.prepare(f);
+    f.RightClick(f.On(1), QString::fromLatin1(row.item));
+    EXPECT_EQ(TestScript::Pending(), 0) << "no menu opened";
+    EXPECT_TRUE(f.edit->Focused()) << "a right click leaves the focus elsewhere";
+    if (row.enabled) {
+        EXPECT_EQ(f.failures, std::vector<std::string>{});
+    } else {
+        ASSERT_EQ(f.failures.size(), 1u);
+        EXPECT_NE(f.failures.front().find("cannot be chosen"), std::string::npos) << f.failures.front();
+    }
+    EXPECT_EQ(f.edit->Text().toStdString(), row.text);
+    EXPECT_EQ(f.edit->SelText().toStdString(), row.selected);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), row.clipboard);
+}
+
+void SelectFirstFour(HabitForm &)
+{
+    TInputRouter::Key(VK_HOME);
+    Shifted(VK_RIGHT, 4);
+}
+
+const MenuChoice kMenuChoices[] = {
+    {.name = "Undo with nothing to take back",
+     .prepare = [](HabitForm &) {},
+     .item = "Undo",
+     .enabled = false,
+     .text = "12.5 ms",
+     .selected = "",
+     .clipboard = "0"},
+    {.name = "Undo of a typed run",
+     .prepare =
+         [](HabitForm &) {
+             TInputRouter::Key(VK_END);
+             Type("00");
+         },
+     .item = "Undo",
+     .enabled = true,
+     .text = "12.5 ms",
+     .selected = "",
+     .clipboard = "0"},
+    {.name = "Undo in a read-only edit",
+     .prepare =
+         [](HabitForm &f) {
+             TInputRouter::Key(VK_END);
+             Type("00");
+             f.edit->SetReadOnly(true);
+         },
+     .item = "Undo",
+     .enabled = false,
+     .text = "12.5 ms00",
+     .selected = "",
+     .clipboard = "0"},
+    {.name = "Undo of a Delete from the menu",
+     .prepare =
+         [](HabitForm &f) {
+             SelectFirstFour(f);
+             f.edit->ClearSelection();
+         },
+     .item = "Undo",
+     .enabled = true,
+     .text = "12.5 ms",
+     .selected = "12.5",
+     .clipboard = "0"},
+    {.name = "Cut without a selection",
+     .prepare = [](HabitForm &) { TInputRouter::Key(VK_HOME); },
+     .item = "Cut",
+     .enabled = false,
+     .text = "12.5 ms",
+     .selected = "",
+     .clipboard = "0"},
+    {.name = "Cut of a selection",
+     .prepare = SelectFirstFour,
+     .item = "Cut",
+     .enabled = true,
+     .text = " ms",
+     .selected = "",
+     .clipboard = "12.5"},
+    {.name = "Cut of a password deletes it without copying it",
+     .prepare =
+         [](HabitForm &f) {
+             f.edit->SetPasswordChar(u'*');
+             SelectFirstFour(f);
+         },
+     .item = "Cut",
+     .enabled = true,
+     .text = " ms",
+     .selected = "",
+     .clipboard = "0"},
+    {.name = "Cut in a read-only edit",
+     .prepare =
+         [](HabitForm &f) {
+             f.edit->SetReadOnly(true);
+             SelectFirstFour(f);
+         },
+     .item = "Cut",
+     .enabled = false,
+     .text = "12.5 ms",
+     .selected = "12.5",
+     .clipboard = "0"},
+    {.name = "Copy of a selection in a read-only edit",
+     .prepare =
+         [](HabitForm &f) {
+             f.edit->SetReadOnly(true);
+             SelectFirstFour(f);
+         },
+     .item = "Copy",
+     .enabled = true,
+     .text = "12.5 ms",
+     .selected = "12.5",
+     .clipboard = "12.5"},
+    {.name = "Copy of a password",
+     .prepare =
+         [](HabitForm &f) {
+             f.edit->SetPasswordChar(u'*');
+             SelectFirstFour(f);
+         },
+     .item = "Copy",
+     .enabled = false,
+     .text = "12.5 ms",
+     .selected = "12.5",
+     .clipboard = "0"},
+    {.name = "Paste over a selection",
+     .prepare = SelectFirstFour,
+     .item = "Paste",
+     .enabled = true,
+     .text = "0 ms",
+     .selected = "",
+     .clipboard = "0"},
+    {.name = "Paste keeps to MaxLength",
+     .prepare =
+         [](HabitForm &f) {
+             f.edit->SetMaxLength(8);
+             QGuiApplication::clipboard()->setText(QStringLiteral("123"));
+             TInputRouter::Key(VK_END);
+         },
+     .item = "Paste",
+     .enabled = true,
+     .text = "12.5 ms1",
+     .selected = "",
+     .clipboard = "123"},
+    {.name = "Paste with no text on the clipboard",
+     .prepare = [](HabitForm &) { QGuiApplication::clipboard()->clear(); },
+     .item = "Paste",
+     .enabled = false,
+     .text = "12.5 ms",
+     .selected = "",
+     .clipboard = ""},
+    {.name = "Paste in a read-only edit",
+     .prepare = [](HabitForm &f) { f.edit->SetReadOnly(true); },
+     .item = "Paste",
+     .enabled = false,
+     .text = "12.5 ms",
+     .selected = "",
+     .clipboard = "0"},
+    {.name = "Delete of a selection",
+     .prepare = SelectFirstFour,
+     .item = "Delete",
+     .enabled = true,
+     .text = " ms",
+     .selected = "",
+     .clipboard = "0"},
+    {.name = "Delete without a selection",
+     .prepare = [](HabitForm &) { TInputRouter::Key(VK_HOME); },
+     .item = "Delete",
+     .enabled = false,
+     .text = "12.5 ms",
+     .selected = "",
+     .clipboard = "0"},
+    {.name = "Select All in an edit without the focus, which the right click focuses",
+     .prepare = [](HabitForm &f) { f.other->SetFocus(); },
+     .item = "Select All",
+     .enabled = true,
+     .text = "12.5 ms",
+     .selected = "12.5 ms",
+     .clipboard = "0"},
+    {.name = "Select All with all selected",
+     .prepare = [](HabitForm &f) { f.edit->SelectAll(); },
+     .item = "Select All",
+     .enabled = false,
+     .text = "12.5 ms",
+     .selected = "12.5 ms",
+     .clipboard = "0"},
+    {.name = "Select All of no text",
+     .prepare = [](HabitForm &f) { f.edit->SetText(QString()); },
+     .item = "Select All",
+     .enabled = false,
+     .text = "",
+     .selected = "",
+     .clipboard = "0"},
+    {.name = "the program's own menu of an edit with a PopupMenu",
+     .prepare =
+         [](HabitForm &f) {
+             auto *menu = new TPopupMenu(f.form);
+             auto *reset = new TMenuItem(f.form);
+             reset->SetCaption(QStringLiteral("Reset"));
+             reset->OnClick = [edit = f.edit](TObject *) { edit->SetText(QStringLiteral("0 ms")); };
+             menu->Items()->Add(reset);
+             f.edit->SetPopupMenu(menu);
+         },
+     .item = "Reset",
+     .enabled = true,
+     .text = "0 ms",
+     .selected = "",
+     .clipboard = "0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, EditMenu, ::testing::ValuesIn(kMenuChoices), stdtest::ParamName());
 
 }  // namespace

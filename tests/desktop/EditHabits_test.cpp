@@ -1,0 +1,108 @@
+// The habits users bring from the system's edit, in the fields of the Channel Name dialog with real
+// input: a double click selects the word under the pointer, a right click opens the edit's menu,
+// and Ctrl+Z takes back only what was typed since the dialog opened, and a second Ctrl+Z brings it
+// back. What the fields hold is read where the user's Set sends it: in the processor's frame log.
+
+#include "desktop/Editor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace desktop {
+namespace {
+
+class EditHabits : public Editor {
+protected:
+    // The Channel Name dialog, opened from the main menu; its first field, In A, has the focus
+    // with its whole text selected.
+    Window OpenNames()
+    {
+        Focus(main);
+        Menu(6);  // Channel Name
+        return Opened("Channel Name");
+    }
+    // A point in a field of the dialog, `dx` pixels right of its middle.
+    QPoint Field(Window dialog, const char *name, int dx = 0) const
+    {
+        return At(dialog, "TfmChNameList", name) + QPoint(dx, 0);
+    }
+    // Set sends the names that changed; it has sent `count` of them in all once this returns.
+    void Set(Window dialog, std::size_t count)
+    {
+        desk->Click(At(dialog, "TfmChNameList", "btnOK"));
+        ASSERT_TRUE(Until([&] { return desk->Find("Channel Name") == 0; }));
+        ASSERT_TRUE(Until([&] { return Received(*sim, "CHANNEL_NAME").size() >= count; })) << sim->Output();
+    }
+};
+
+TEST_F(EditHabits, ADoubleClickedWordIsReplacedByWhatIsTypedNext)
+{
+    StartConnected();
+    Window names = OpenNames();
+    ASSERT_NE(names, 0u);
+    desk->Type("L Middle");
+    Set(names, 1);
+
+    // The centred name's second word covers the field's middle and some way right of it.
+    names = OpenNames();
+    ASSERT_NE(names, 0u);
+    desk->DoubleClick(Field(names, "edMatrixChNameInA", 8));
+    desk->Type("Bass");
+    Set(names, 2);
+    EXPECT_EQ(Received(*sim, "CHANNEL_NAME"),
+              (std::vector<std::string>{"00 4C 20 4D 69 64 64 6C 65", "00 4C 20 42 61 73 73 00 00"}));
+}
+
+TEST_F(EditHabits, ARightClickOpensTheEditsMenuWhosePastePastes)
+{
+    StartConnected();
+    const Window names = OpenNames();
+    ASSERT_NE(names, 0u);
+    desk->Click(Field(names, "edMatrixChNameOut1"));
+    desk->Key("a", {"Control_L"});
+    desk->Key("c", {"Control_L"});
+    desk->Key("End");
+    const int before = desk->Popups();
+    desk->Click(Field(names, "edMatrixChNameOut1"), 3);
+    ASSERT_TRUE(Until([&] { return desk->Popups() > before; })) << "no menu opened";
+    desk->Key("p");  // Paste, by its underlined letter
+    ASSERT_TRUE(Until([&] { return desk->Popups() == before; })) << "the menu stayed open";
+    Set(names, 1);
+    EXPECT_EQ(Received(*sim, "CHANNEL_NAME"), std::vector<std::string>{"02 4F 75 74 31 4F 75 74 31"});
+}
+
+TEST_F(EditHabits, CtrlZTakesBackOnlyWhatWasTypedSinceTheDialogOpened)
+{
+    StartConnected();
+    // The first opening: In A becomes "Q", Out 1 "Out1X".
+    Window names = OpenNames();
+    ASSERT_NE(names, 0u);
+    desk->Type("Q");
+    desk->Click(Field(names, "edMatrixChNameOut1"));
+    desk->Key("End");
+    desk->Type("X");
+    Set(names, 2);
+
+    // The second: Ctrl+Z before typing takes nothing back; after typing it takes back the typed
+    // run, and a second Ctrl+Z brings the run back.
+    names = OpenNames();
+    ASSERT_NE(names, 0u);
+    desk->Key("End");
+    desk->Key("z", {"Control_L"});
+    desk->Type("12");
+    desk->Key("z", {"Control_L"});
+    desk->Key("z", {"Control_L"});
+    desk->Click(Field(names, "edMatrixChNameOut1"));
+    desk->Key("End");
+    desk->Key("z", {"Control_L"});
+    desk->Type("Y");
+    Set(names, 4);
+    EXPECT_EQ(Received(*sim, "CHANNEL_NAME"),
+              (std::vector<std::string>{"00 51 00 00 00 00 00 00 00", "02 4F 75 74 31 58 00 00 00",
+                                        "00 51 31 32 00 00 00 00 00", "02 4F 75 74 31 58 59 00 00"}));
+}
+
+}  // namespace
+}  // namespace desktop
