@@ -260,6 +260,9 @@ TEST_F(Lettering, ADelayBoxKeepsItsSelectionDrawnBehindADialogWhoseFieldsHideThe
 {
     Click("rzbMenuDelay");
     const QRect delay = Field("cvdDelayOut1");
+    // The page has come once the box shows its value ("0.000 ms"); until then the page before it
+    // may show a steady picture there.
+    ASSERT_TRUE(Until([&] { return Glyphs(desk->Grab(delay), qRgb(0, 0, 0)).size() >= 4; })) << "no Delay page";
     const QImage delaySet = Steady(delay);
     Click("cvdDelayOut1");
     SelectFirst(3);
