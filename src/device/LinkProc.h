@@ -114,6 +114,13 @@ public:
         os::CriticalSectionLock lock(this->Lock);
         return queue_.Busy();
     }
+    // The frame given last waits behind a frame in flight that still awaits its answer (which may
+    // take that frame's whole resend cycle).
+    bool WaitsBehindAnUnansweredFrame()
+    {
+        os::CriticalSectionLock lock(this->Lock);
+        return this->Retry.Awaiting() && queue_.Size() > 0;
+    }
     std::deque<BSTM> QueuedFrames()
     {
         os::CriticalSectionLock lock(this->Lock);

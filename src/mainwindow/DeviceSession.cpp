@@ -360,11 +360,17 @@ void DeviceSession::Await(std::uint8_t command, int index)
 {
     awaited_ = {command, index};
     // The guard never cuts the transport short: until the request has been through the
-    // transport's whole resend cycle, a late answer may still come and is taken. One reply wait
-    // more, and the transport has either had its answer or reported the failure itself; with no
-    // progress by then, the exchange will not finish.
+    // transport's whole resend cycle, a late answer may still come and is taken. A request that
+    // waits behind a frame in flight still unanswered (a poll) goes out only once that frame is
+    // done, which may take its whole cycle first. (Frames queued before it need no more: should
+    // one go unanswered, the transport reports the failure itself.) One reply wait more, and the
+    // transport has either had its answer or reported the failure itself; with no progress by
+    // then, the exchange will not finish.
     std::uint64_t limit = 2 * std::uint64_t{linkTimeout_};
-    WithActive([&limit](auto &proc) { limit = proc.ResendCycleMs() + static_cast<std::uint64_t>(proc.GetTimeout()); });
+    WithActive([&limit](auto &proc) {
+        const std::uint64_t cycles = proc.WaitsBehindAnUnansweredFrame() ? 2 : 1;
+        limit = cycles * proc.ResendCycleMs() + static_cast<std::uint64_t>(proc.GetTimeout());
+    });
     longestGuard_ = std::max(longestGuard_, limit);
     tmExchangeGuard->SetEnabled(false);
     tmExchangeGuard->SetInterval(

@@ -44,9 +44,8 @@ protected:
         ASSERT_EQ(view.refreshes, 1);
     }
 
-    // Connected and idle with one preset stored; the upload starts with the processor faulty from
-    // its first request on.
-    void StartUploadWith(const devsim::FaultSettings &faults)
+    // Connected and idle with one preset stored.
+    void ConnectIdleWithAPreset()
     {
         sim.WithProcessor([](devsim::Processor &p) { p.State().stored[1] = true; });
         Connect();
@@ -54,6 +53,14 @@ protected:
             return;
         EXPECT_TRUE(sim.WaitForFrames(48, 5000));
         ASSERT_TRUE(PumpUntil([&] { return !session->NetTransport()->Busy(); }));
+    }
+    // Connected and idle with one preset stored; the upload starts with the processor faulty from
+    // its first request on.
+    void StartUploadWith(const devsim::FaultSettings &faults)
+    {
+        ConnectIdleWithAPreset();
+        if (HasFatalFailure())
+            return;
         sim.SetFaults(faults);
         sim.ClearFrameLog();
         session->UploadAllPresets();
@@ -179,6 +186,44 @@ TEST_F(NetSessionTest, AnAnswerTwoAndAHalfSecondsLateCompletesTheUpload)
         const auto log = sim.FrameLog();
         return !log.empty() && log.back().command == CMD_POLL;
     }));
+    EXPECT_TRUE(session->IsConnected());
+    EXPECT_EQ(view.linkBrokenCalls, 0);
+}
+
+// The upload starts while a level request is in flight and its answer is held: the upload's request
+// waits behind it and goes out only when that answer comes, 6 s later (within the level request's
+// own cycle of 7 s). Its own answer then comes 2.5 s after it went out. The exchange waits for the
+// frame ahead as for its own request, completes, and the link stays up.
+TEST_F(NetSessionTest, AnExchangeWhoseRequestWaitsBehindAFrameInFlightWaitsForThatFrameToo)
+{
+    ConnectIdleWithAPreset();
+    if (HasFatalFailure())
+        return;
+    const auto received = [&](std::uint8_t command) {
+        const auto log = sim.FrameLog();
+        return std::any_of(log.begin(), log.end(), [&](const devsim::LoggedFrame &f) { return f.command == command; });
+    };
+    devsim::FaultSettings held;
+    held.stalled = {CMD_LEVELS};
+    sim.SetFaults(held);
+    sim.ClearFrameLog();
+    TManualClock::Advance(300);  // the level poll asks
+    ASSERT_TRUE(PumpUntil([&] { return received(CMD_LEVELS); }));
+    session->UploadAllPresets();
+    EXPECT_FALSE(received(CMD_READ_EEPROM));
+    TManualClock::Advance(6000);
+    EXPECT_TRUE(session->IsExchangeRunning());
+
+    held.stalled = {CMD_READ_EEPROM};  // the level answer goes out; the upload's request is held
+    sim.SetFaults(held);
+    ASSERT_TRUE(PumpUntil([&] { return received(CMD_READ_EEPROM); }));
+    TManualClock::Advance(2500);
+    PumpFor(20);
+    EXPECT_TRUE(session->IsExchangeRunning());
+    EXPECT_TRUE(session->HasTransport());
+
+    sim.SetFaults({});
+    ASSERT_TRUE(PumpUntil([&] { return !view.progressVisible; }, 10000));
     EXPECT_TRUE(session->IsConnected());
     EXPECT_EQ(view.linkBrokenCalls, 0);
 }
