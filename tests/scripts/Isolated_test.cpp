@@ -4,6 +4,8 @@
 #include "isolation/Isolation.h"
 
 #include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
 namespace {
@@ -37,7 +40,23 @@ struct Fd {
 
 TEST(Isolated, OnlyLoopbackWithTheDeviceAddress)
 {
-    EXPECT_TRUE(isolation::Inside()) << "not started through scripts/isolated";
+    ifaddrs *list = nullptr;
+    ASSERT_EQ(getifaddrs(&list), 0);
+    std::set<std::string> interfaces;
+    bool deviceAddressOnLo = false;
+    for (ifaddrs *i = list; i; i = i->ifa_next) {
+        interfaces.insert(i->ifa_name);
+        if (i->ifa_addr && i->ifa_addr->sa_family == AF_INET) {
+            char text[INET_ADDRSTRLEN] = {};
+            inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in *>(i->ifa_addr)->sin_addr, text, sizeof text);
+            if (std::string(i->ifa_name) == "lo" && std::string(text) == kDeviceAddress)
+                deviceAddressOnLo = (i->ifa_flags & IFF_UP) != 0;
+        }
+    }
+    freeifaddrs(list);
+    EXPECT_EQ(interfaces, std::set<std::string>{"lo"});
+    EXPECT_TRUE(deviceAddressOnLo);
+    EXPECT_TRUE(isolation::Inside());
 }
 
 // The namespace this process runs in, as the kernel names it ("net:[4026532...]").
