@@ -221,23 +221,14 @@ inline void InSync(EditorRun &run, Processor &processor, const std::string &afte
         tickMs, limitMs + 2000);
 }
 
-// Whether the processor has received a frame with the command code (and, when given, this payload).
-inline bool Received(Processor &processor, std::uint8_t command, std::optional<devsim::Bytes> payload = std::nullopt)
-{
-    const std::vector<devsim::LoggedFrame> log = processor.sim.FrameLog();
-    return std::any_of(log.begin(), log.end(), [&](const devsim::LoggedFrame &frame) {
-        return frame.command == command && (!payload || frame.payload == *payload);
-    });
-}
-
 // Waits until the processor has received a frame with the command code (and payload), then checks
 // that it has: the editor may be done with a frame while it is still on its way.
 inline void Arrived(EditorRun &run, Processor &processor, const std::string &what, std::uint8_t command,
                     std::optional<devsim::Bytes> payload = std::nullopt)
 {
     run.Step(what + " at the processor",
-             Eventually([&processor, command, payload] { return Received(processor, command, payload); }),
-             [&processor, command, payload, what] { EXPECT_TRUE(Received(processor, command, payload)) << what; });
+             Eventually([&processor, command, payload] { return processor.sim.Received(command, payload); }),
+             [&processor, command, payload, what] { EXPECT_TRUE(processor.sim.Received(command, payload)) << what; });
 }
 
 // The scan's network attempt and the full read: the clock runs until the attempt starts, holds

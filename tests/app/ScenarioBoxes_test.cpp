@@ -89,7 +89,7 @@ TEST(ScenarioBoxes, ReturnsTheProcessorToItsFactoryDefaultOnlyWhenConfirmedAndCo
         EXPECT_FALSE(fmFactory->Visible());
         // Offline nothing can go out; what the link wrote before it closed may still arrive.
         EXPECT_FALSE(fmMain->Session().HasTransport());
-        EXPECT_FALSE(Received(processor, CMD_FACTORY_RESET));
+        EXPECT_FALSE(processor.sim.Received(CMD_FACTORY_RESET));
     });
     run.Close();
     EXPECT_EQ(run.Start(), 0);

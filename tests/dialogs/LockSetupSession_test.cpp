@@ -29,11 +29,6 @@ protected:
         SessionTest::TearDown();
     }
 
-    bool Received(std::uint8_t command) const
-    {
-        const auto log = Log();
-        return std::any_of(log.begin(), log.end(), [&](const devsim::LoggedFrame &f) { return f.command == command; });
-    }
     // Real time passes for the link while the manual clock keeps pace for the dialog's timer.
     bool RunUntil(const std::function<bool()> &done, int ms)
     {
@@ -60,7 +55,7 @@ TEST_F(LockSetupSessionTest, TheLockCommandReachesAProcessorThatAnswersLateBefor
     SetFaults(faults);
     // A level request in flight; its answer comes 500 ms late.
     session->SendCommand(CM_MCS_CMD(1, CMD_LEVELS), 0, 1);
-    ASSERT_TRUE(PumpUntil([&] { return Received(CMD_LEVELS); }));
+    ASSERT_TRUE(PumpUntil([&] { return sim.Received(CMD_LEVELS); }));
 
     fmLockSetup->Show();
     fmLockSetup->btnOK->Click();
@@ -68,7 +63,7 @@ TEST_F(LockSetupSessionTest, TheLockCommandReachesAProcessorThatAnswersLateBefor
     ASSERT_TRUE(RunUntil([&] { return !fmLockSetup->Visible(); }, 5000));
 
     // Written before the link closed, it may still be on its way.
-    EXPECT_TRUE(PumpUntil([&] { return Received(CMD_SET_LOCK); }));
+    EXPECT_TRUE(PumpUntil([&] { return sim.Received(CMD_SET_LOCK); }));
     EXPECT_EQ(host->disconnects, 1);
     EXPECT_FALSE(session->HasTransport());
     const auto log = Log();

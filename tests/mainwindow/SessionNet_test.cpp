@@ -199,24 +199,20 @@ TEST_F(NetSessionTest, AnExchangeWhoseRequestWaitsBehindAFrameInFlightWaitsForTh
     ConnectIdleWithAPreset();
     if (HasFatalFailure())
         return;
-    const auto received = [&](std::uint8_t command) {
-        const auto log = sim.FrameLog();
-        return std::any_of(log.begin(), log.end(), [&](const devsim::LoggedFrame &f) { return f.command == command; });
-    };
     devsim::FaultSettings held;
     held.stalled = {CMD_LEVELS};
     sim.SetFaults(held);
     sim.ClearFrameLog();
     TManualClock::Advance(300);  // the level poll asks
-    ASSERT_TRUE(PumpUntil([&] { return received(CMD_LEVELS); }));
+    ASSERT_TRUE(PumpUntil([&] { return sim.Received(CMD_LEVELS); }));
     session->UploadAllPresets();
-    EXPECT_FALSE(received(CMD_READ_EEPROM));
+    EXPECT_FALSE(sim.Received(CMD_READ_EEPROM));
     TManualClock::Advance(6000);
     EXPECT_TRUE(session->IsExchangeRunning());
 
     held.stalled = {CMD_READ_EEPROM};  // the level answer goes out; the upload's request is held
     sim.SetFaults(held);
-    ASSERT_TRUE(PumpUntil([&] { return received(CMD_READ_EEPROM); }));
+    ASSERT_TRUE(PumpUntil([&] { return sim.Received(CMD_READ_EEPROM); }));
     TManualClock::Advance(2500);
     PumpFor(20);
     EXPECT_TRUE(session->IsExchangeRunning());

@@ -402,6 +402,14 @@ std::vector<LoggedFrame> Simulator::FrameLog() const
     return log_;
 }
 
+bool Simulator::Received(std::uint8_t command, const std::optional<Bytes> &payload) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::any_of(log_.begin(), log_.end(), [&](const LoggedFrame &frame) {
+        return frame.command == command && (!payload || frame.payload == *payload);
+    });
+}
+
 void Simulator::ClearFrameLog()
 {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -105,6 +105,8 @@ public:
     static int LateMsFromEnvironment();
 
     std::vector<LoggedFrame> FrameLog() const;
+    // Whether the log holds a frame with the command code (and, when given, this payload).
+    bool Received(std::uint8_t command, const std::optional<Bytes> &payload = std::nullopt) const;
     void ClearFrameLog();
     // Waits until the log holds at least `count` frames; false on time-out.
     bool WaitForFrames(std::size_t count, int timeoutMs) const;
