@@ -219,7 +219,7 @@ TEST(LanguageSwitch, TheHeadingAboveEveryBandTableIsRepaintedWholeAtEverySwitch)
         run.Step(std::string("page ") + suffix, NoModalLoop, [suffix] { ShowPage(QString::fromLatin1(suffix)); });
         for (const char *entry : {"ChineseSimplified", "English"}) {
             const std::string when = std::string(suffix) + "_" + entry;
-            run.Step(when, NoModalLoop, [suffix, entry] { Entry(entry)->Click(); });
+            run.Step(when, NoModalLoop, [entry] { Entry(entry)->Click(); });
             run.Step(when + " drawn", NoModalLoop, [shown, suffix, entry, when] {
                 EXPECT_EQ(StaleHeadingPixels(suffix, when), 0) << entry << " chosen on page " << suffix;
                 // The pages shown before, shown again.

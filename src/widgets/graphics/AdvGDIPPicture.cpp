@@ -31,7 +31,6 @@ public:
     std::uint32_t LE16(qsizetype at) const { return U8(at) | (U8(at + 1) << 8); }
     std::uint32_t LE32(qsizetype at) const { return LE16(at) | (LE16(at + 2) << 16); }
     std::uint32_t BE32(qsizetype at) const { return (BE16(at) << 16) | BE16(at + 2); }
-    qsizetype Size() const { return b_.size(); }
 
 private:
     const QByteArray &b_;
