@@ -60,8 +60,7 @@ TEST(ScenarioBoxes, ReturnsTheProcessorToItsFactoryDefaultOnlyWhenConfirmedAndCo
         Entry("FactoryDefault")->Click();
     });
     run.After("nothing sent", 300, [&processor] {
-        for (const devsim::LoggedFrame &frame : processor.sim.FrameLog())
-            EXPECT_NE(frame.command, CMD_FACTORY_RESET);
+        EXPECT_FALSE(processor.sim.Received(CMD_FACTORY_RESET));
         EXPECT_EQ(processor.State().program, ShowProgram());
         EXPECT_TRUE(processor.State().stored[3]);
     });
@@ -118,8 +117,7 @@ TEST(ScenarioBoxes, ResetsTheEqualiserOfThePageItWasOpenedFrom)
         Press(MainControl("vrbEqResetOut3"));
     });
     run.After("nothing sent", 300, [&processor] {
-        for (const devsim::LoggedFrame &frame : processor.sim.FrameLog())
-            EXPECT_NE(frame.command, CMD_PEQ);
+        EXPECT_FALSE(processor.sim.Received(CMD_PEQ));
         EXPECT_EQ(processor.State().program, ShowProgram());
     });
     run.Step("confirmed", Idle, [] {
