@@ -1,7 +1,8 @@
 // isolation-check [PROGRAM [WHY...]]: whether it runs inside the private network namespace of
 // scripts/isolated, for scripts that must not go on anywhere else. Exits 0 inside; elsewhere it
-// prints "PROGRAM WHY: run it through scripts/isolated" (by default "isolation-check is not inside
-// the private network namespace") and exits 1.
+// prints "PROGRAM WHY: run it through scripts/isolated (here REASON)", REASON naming what makes the
+// namespace outside (by default "isolation-check is not inside the private network namespace: ..."),
+// and exits 1.
 
 #include "isolation/Isolation.h"
 
