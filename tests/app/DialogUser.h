@@ -231,6 +231,33 @@ inline void Arrived(EditorRun &run, Processor &processor, const std::string &wha
              [&processor, command, payload, what] { EXPECT_TRUE(processor.sim.Received(command, payload)) << what; });
 }
 
+// For checks that the editor sent something it must not: lets `settleMs` of the clock pass (a
+// frame due on a timer is given to the link meanwhile), then gives the link a request the editor
+// sends only while it connects (the identity request; its reply is then ignored), and runs `check`
+// once the processor has it. The link sends frames in the order they were given and the wire keeps
+// that order however late it is, so by then whatever the editor gave the link before has arrived.
+inline void AfterALaterRequest(EditorRun &run, Processor &processor, const std::string &name, EditorRun::Action check,
+                               unsigned settleMs = 300)
+{
+    const auto requests = [&processor] {
+        const std::vector<devsim::LoggedFrame> log = processor.sim.FrameLog();
+        return std::count_if(log.begin(), log.end(),
+                             [](const devsim::LoggedFrame &frame) { return frame.command == CMD_IDENTITY; });
+    };
+    auto before = std::make_shared<std::ptrdiff_t>(0);
+    run.After(name + ": a later request", settleMs, [requests, before] {
+        ASSERT_TRUE(fmMain->Session().HasTransport()) << "no link to send the later request on";
+        *before = requests();
+        const auto device = static_cast<std::uint8_t>(fmMain->Session().GetDeviceId());
+        fmMain->Session().SendCommand(LCmd(device, CMD_IDENTITY), 1, 1);
+    });
+    run.Step(name, Eventually([requests, before] { return requests() > *before; }),
+             [requests, before, check = std::move(check)] {
+                 ASSERT_GT(requests(), *before) << "the later request did not reach the processor";
+                 check();
+             });
+}
+
 // The scan's network attempt and the full read: the clock runs until the attempt starts, holds
 // still while the read runs on replies alone (so the progress window, shown only by a read that is
 // still running when its timer fires, stays away), then runs until the scan dialog has closed.

@@ -59,7 +59,7 @@ TEST(ScenarioBoxes, ReturnsTheProcessorToItsFactoryDefaultOnlyWhenConfirmedAndCo
         });
         Entry("FactoryDefault")->Click();
     });
-    run.After("nothing sent", 300, [&processor] {
+    AfterALaterRequest(run, processor, "nothing sent", [&processor] {
         EXPECT_FALSE(processor.sim.Received(CMD_FACTORY_RESET));
         EXPECT_EQ(processor.State().program, ShowProgram());
         EXPECT_TRUE(processor.State().stored[3]);
@@ -86,7 +86,8 @@ TEST(ScenarioBoxes, ReturnsTheProcessorToItsFactoryDefaultOnlyWhenConfirmedAndCo
         });
         Entry("FactoryDefault")->Click();
         EXPECT_FALSE(fmFactory->Visible());
-        // Offline nothing can go out; what the link wrote before it closed may still arrive.
+        // Offline nothing can go out (the session drops what it is given without a transport), so
+        // no later request is needed; what the link wrote before it closed may still arrive.
         EXPECT_FALSE(fmMain->Session().HasTransport());
         EXPECT_FALSE(processor.sim.Received(CMD_FACTORY_RESET));
     });
@@ -116,7 +117,7 @@ TEST(ScenarioBoxes, ResetsTheEqualiserOfThePageItWasOpenedFrom)
         });
         Press(MainControl("vrbEqResetOut3"));
     });
-    run.After("nothing sent", 300, [&processor] {
+    AfterALaterRequest(run, processor, "nothing sent", [&processor] {
         EXPECT_FALSE(processor.sim.Received(CMD_PEQ));
         EXPECT_EQ(processor.State().program, ShowProgram());
     });

@@ -1,11 +1,13 @@
 // Command-line and control-line options of trov316-sim.
 
+#include "SimTestUtil.h"
 #include "devsim/SimOptions.h"
 #include "devsim/Simulator.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace devsim {
@@ -122,22 +124,43 @@ TEST(SimOptions, ApplyingSetsTheProcessor)
 TEST(SimOptions, TheEnvironmentNamesHowLateEverySimulatorsFramesArrive)
 {
     const struct {
+        const char *name;
         const char *value;  // nullptr: unset
-        int lateMs;
-    } cases[] = {{nullptr, 0}, {"50", 50}, {"0", 0}, {"60000", 60000}, {"60001", 0}, {"-1", 0}, {"5ms", 0}, {"", 0}};
-    const char *before = std::getenv("TROV_SIM_LATE_MS");
-    const std::string kept = before ? before : "";
+        std::optional<int> lateMs;  // nothing: refused
+    } cases[] = {
+        {.name = "unset", .value = nullptr, .lateMs = 0},
+        {.name = "empty", .value = "", .lateMs = 0},
+        {.name = "a number", .value = "50", .lateMs = 50},
+        {.name = "zero", .value = "0", .lateMs = 0},
+        {.name = "the most", .value = "60000", .lateMs = 60000},
+        {.name = "one more than the most", .value = "60001", .lateMs = std::nullopt},
+        {.name = "far too many", .value = "99999999", .lateMs = std::nullopt},
+        {.name = "beyond int", .value = "99999999999", .lateMs = std::nullopt},
+        {.name = "negative", .value = "-1", .lateMs = std::nullopt},
+        {.name = "a letter for a digit", .value = "5O", .lateMs = std::nullopt},
+        {.name = "with a unit", .value = "5ms", .lateMs = std::nullopt},
+        {.name = "blank first", .value = " 5", .lateMs = std::nullopt},
+        {.name = "a sign", .value = "+5", .lateMs = std::nullopt},
+    };
     for (const auto &c : cases) {
-        if (c.value)
-            ::setenv("TROV_SIM_LATE_MS", c.value, 1);
-        else
-            ::unsetenv("TROV_SIM_LATE_MS");
-        EXPECT_EQ(Simulator().LateMs(), c.lateMs) << (c.value ? c.value : "unset");
+        SCOPED_TRACE(c.name);
+        test::LateMsVariable variable(c.value);
+        std::string error;
+        EXPECT_EQ(Simulator::LateMsFromEnvironment(&error), c.lateMs);
+        if (c.lateMs) {
+            EXPECT_EQ(Simulator().LateMs(), *c.lateMs);
+            continue;
+        }
+        const std::string named = "TROV_SIM_LATE_MS needs milliseconds 0..60000, got '" + std::string(c.value) + "'";
+        EXPECT_EQ(error, named);
+        // A simulator is not made at another lateness than the one asked for.
+        try {
+            Simulator sim;
+            ADD_FAILURE() << "made at " << sim.LateMs() << " ms";
+        } catch (const std::invalid_argument &e) {
+            EXPECT_EQ(e.what(), named);
+        }
     }
-    if (before)
-        ::setenv("TROV_SIM_LATE_MS", kept.c_str(), 1);
-    else
-        ::unsetenv("TROV_SIM_LATE_MS");
 }
 
 TEST(SimOptions, UsageNamesEveryOption)

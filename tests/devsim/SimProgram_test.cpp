@@ -141,6 +141,19 @@ TEST(SimProgram, HelpAndBadOptions)
     }
 }
 
+// A slow wire named by the environment that cannot be read is refused like a bad --late, before
+// any link is opened: a run meant to be slow never goes on at full speed.
+TEST(SimProgram, RefusesAMalformedLatenessFromTheEnvironment)
+{
+    LateMsVariable variable("5O");
+    Program p({"--tcp", "127.0.0.1:0"});
+    ASSERT_EQ(p.Line(), "") << "it serves";  // standard output ends unwritten
+    EXPECT_EQ(p.Wait(), 2);
+    const std::string errors = p.Errors();
+    EXPECT_NE(errors.find("trov316-sim: TROV_SIM_LATE_MS needs milliseconds 0..60000, got '5O'"), std::string::npos)
+        << errors;
+}
+
 TEST(SimProgram, ServesTcpTakesControlLinesAndStopsOnSigterm)
 {
     Program sim({"--tcp", "127.0.0.1:0", "--id", "5"});

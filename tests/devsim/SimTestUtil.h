@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,31 @@ inline Bytes Text(const std::string &s)
 {
     return Bytes(s.begin(), s.end());
 }
+
+// TROV_SIM_LATE_MS set to `value` (nullptr: unset) for the scope's life, then as it was.
+class LateMsVariable {
+public:
+    explicit LateMsVariable(const char *value)
+    {
+        if (const char *before = std::getenv(kName))
+            kept_ = before;
+        Set(value);
+    }
+    ~LateMsVariable() { Set(kept_ ? kept_->c_str() : nullptr); }
+    LateMsVariable(const LateMsVariable &) = delete;
+    LateMsVariable &operator=(const LateMsVariable &) = delete;
+
+private:
+    static constexpr char kName[] = "TROV_SIM_LATE_MS";
+    static void Set(const char *value)
+    {
+        if (value)
+            ::setenv(kName, value, 1);
+        else
+            ::unsetenv(kName);
+    }
+    std::optional<std::string> kept_;
+};
 
 // A simulator with one in-process link, answering in the test's thread.
 class InProcessTest : public ::testing::Test {

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <string>
 
 namespace devsim {
 
@@ -218,7 +219,7 @@ const Option kOptions[] = {
      [](const std::string &v, SimOptions &o) -> Error {
          const auto n = ParseNumber(v, 0, Simulator::MaxLateMs);
          if (!n)
-             return "milliseconds 0..60000";
+             return "milliseconds 0.." + std::to_string(Simulator::MaxLateMs);
          o.lateMs = static_cast<int>(*n);
          return std::nullopt;
      }},

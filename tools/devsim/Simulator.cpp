@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -37,6 +38,16 @@ void CutLastBlock(Reply &reply, int imageBytes)
         reply.payload.resize(std::min(reply.payload.size(), 1 + static_cast<std::size_t>(imageBytes)));
 }
 
+// The lateness of a new simulator; a malformed TROV_SIM_LATE_MS fails its construction, so that
+// every program and test that makes one stops and says why.
+int InitialLateMs()
+{
+    std::string error;
+    if (const std::optional<int> ms = Simulator::LateMsFromEnvironment(&error))
+        return *ms;
+    throw std::invalid_argument(error);
+}
+
 }  // namespace
 
 void Simulator::Inbox::Push(const Bytes &chunk)
@@ -53,7 +64,7 @@ void Simulator::Inbox::MarkDropped()
     changed.notify_all();
 }
 
-Simulator::Simulator(std::uint32_t seed) : lateMs_(LateMsFromEnvironment()), rng_(seed)
+Simulator::Simulator(std::uint32_t seed) : lateMs_(InitialLateMs()), rng_(seed)
 {
     processor_.Levels() = LevelGenerator(seed);
     OpenWakeFd();
@@ -385,15 +396,19 @@ int Simulator::LateMs() const
     return lateMs_;
 }
 
-int Simulator::LateMsFromEnvironment()
+std::optional<int> Simulator::LateMsFromEnvironment(std::string *error)
 {
     const char *text = std::getenv("TROV_SIM_LATE_MS");
-    if (!text)
+    if (!text || !*text)
         return 0;
     int ms = 0;
     const char *end = text + std::strlen(text);
     const auto [at, ec] = std::from_chars(text, end, ms);
-    return ec == std::errc() && at == end && ms >= 0 && ms <= MaxLateMs ? ms : 0;
+    if (ec == std::errc() && at == end && ms >= 0 && ms <= MaxLateMs)
+        return ms;
+    if (error)
+        *error = "TROV_SIM_LATE_MS needs milliseconds 0.." + std::to_string(MaxLateMs) + ", got '" + text + "'";
+    return std::nullopt;
 }
 
 std::vector<LoggedFrame> Simulator::FrameLog() const

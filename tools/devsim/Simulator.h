@@ -15,7 +15,10 @@
 // A wire can be made slow (SetLateMs): what the editor writes on a TCP, pty or HID link then
 // reaches the processor that much later, in the order it was written, while the I/O thread runs.
 // Every simulator starts with the lateness named by the environment variable TROV_SIM_LATE_MS
-// (0 when it is unset), so that a whole test suite can be run against a slow processor.
+// (0 when it is unset or empty), so that a whole test suite can be run against a slow processor.
+// Any other value than a number of milliseconds 0..MaxLateMs makes the constructor throw
+// std::invalid_argument naming the variable and the value: a run meant to be slow never runs at
+// full speed unnoticed.
 
 #include "devsim/FaultSettings.h"
 #include "devsim/Processor.h"
@@ -101,8 +104,9 @@ public:
     void SetLateMs(int ms);
     int LateMs() const;
     static constexpr int MaxLateMs = 60000;
-    // The lateness TROV_SIM_LATE_MS names (0 to 60000 ms); 0 when it is unset or not such a number.
-    static int LateMsFromEnvironment();
+    // The lateness TROV_SIM_LATE_MS names: 0 when it is unset or empty; nothing when it is not a
+    // number of milliseconds 0..MaxLateMs, and `error` then names the variable and the value.
+    static std::optional<int> LateMsFromEnvironment(std::string *error = nullptr);
 
     std::vector<LoggedFrame> FrameLog() const;
     // Whether the log holds a frame with the command code (and, when given, this payload).

@@ -85,6 +85,9 @@ int main(int argc, char **argv)
     }
     if (!options.tcp && !options.pty)
         return BadUsage("give at least one link: --tcp ADDRESS:PORT or --pty PATH");
+    // The environment's lateness is an option too: a malformed one is refused like a bad --late.
+    if (std::string error; !devsim::Simulator::LateMsFromEnvironment(&error))
+        return BadUsage(error);
 
     // The signals are taken through a descriptor; blocked before any thread starts, so that none
     // of the simulator's threads is interrupted by them.
