@@ -114,12 +114,20 @@ public:
         os::CriticalSectionLock lock(this->Lock);
         return queue_.Busy();
     }
-    // The frame given last waits behind a frame in flight that still awaits its answer (which may
-    // take that frame's whole resend cycle).
-    bool WaitsBehindAnUnansweredFrame()
+    // The send order, to tell when a frame given earlier goes out: the frames given so far are
+    // numbered from 0 in the order they go out (FramesTaken is the number of the next one; a
+    // frame that takes a waiting frame's place has that frame's number), and the frame numbered n
+    // still waits in the queue while FramesGone() <= n. A frame leaves the queue as it is written,
+    // right after the owner has handled the answer to the frame before it. Any thread.
+    std::uint64_t FramesTaken()
     {
         os::CriticalSectionLock lock(this->Lock);
-        return this->Retry.Awaiting() && queue_.Size() > 0;
+        return queue_.Taken();
+    }
+    std::uint64_t FramesGone()
+    {
+        os::CriticalSectionLock lock(this->Lock);
+        return queue_.Gone();
     }
     std::deque<BSTM> QueuedFrames()
     {

@@ -54,6 +54,7 @@ SendQueue::Given SendQueue::Give(const BSTM &frame, bool keepDuplicates)
         return Given::Dropped;
     if (!busy_) {
         busy_ = true;
+        ++gone_;
         return Given::SendNow;
     }
     if (!keepDuplicates) {
@@ -82,17 +83,19 @@ std::optional<BSTM> SendQueue::Next()
     }
     BSTM front = std::move(queue_.front().frame);
     queue_.pop_front();
+    ++gone_;
     return front;
 }
 
 void SendQueue::Clear()
 {
+    gone_ += queue_.size();
     queue_.clear();
 }
 
 void SendQueue::Reset()
 {
-    queue_.clear();
+    Clear();
     busy_ = false;
     failed_ = false;
 }

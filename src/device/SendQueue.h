@@ -12,11 +12,15 @@
 // The queue holds at most MaxQueued frames; a frame that finds it full is refused as Overflow, and
 // the transport reports the link as broken instead of losing it unnoticed. After a failure
 // (Failed, or an overflow) it takes no frames until a frame completes or it is reset.
+// The frames taken are counted in the order they leave the queue, so that a caller can tell when a
+// frame it gave has gone out: the frame taken n-th (from 0) is still waiting while Gone() <= n.
+// A frame that takes a waiting frame's place is not counted again; it leaves in that place.
 // Not thread-safe: the transport's lock guards it.
 
 #include "device/DeviceFrame.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 
@@ -39,6 +43,13 @@ public:
     // Back to a new queue: nothing waiting, nothing in flight, no failure (the link was closed).
     void Reset();
 
+    // Frames taken since the queue was made, to send at once or to wait; one that took a waiting
+    // frame's place, or was refused, is not counted.
+    std::uint64_t Taken() const { return gone_ + queue_.size(); }
+    // Of those, the frames that have left the queue: sent at once, handed out by Next, or dropped
+    // by Clear or Reset.
+    std::uint64_t Gone() const { return gone_; }
+
     bool Busy() const { return busy_; }
     bool Refusing() const { return failed_; }
     std::size_t Size() const { return queue_.size(); }
@@ -54,6 +65,7 @@ private:
     };
 
     std::deque<Waiting> queue_;
+    std::uint64_t gone_ = 0;
     bool busy_ = false;
     bool failed_ = false;
 };

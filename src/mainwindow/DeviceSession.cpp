@@ -204,6 +204,11 @@ void DeviceSession::OnDeviceFrame(TMessage &message)
     const auto *bytes = reinterpret_cast<const BSTM *>(message.WParam);
     if (!bytes)
         return;
+    // While the frames ahead of the exchange's request are worked through, each frame delivered
+    // starts its guard again: the one answered may have taken its whole resend cycle, and the
+    // request's own cycle has not begun.
+    if (tmExchangeGuard->Enabled() && RequestWaits())
+        ArmExchangeGuard();
     const LCmd reply(*bytes, 1);
     if (!reply.IsValid())
         return;
@@ -294,6 +299,12 @@ void DeviceSession::OnDeviceError(TMessage &message)
 // unless a second acknowledgement is chained.
 void DeviceSession::OnAcknowledge()
 {
+    // Edits and polls get the same acknowledgement as the exchanges' requests: one that comes while
+    // the exchange's request still waits in the send queue answers a frame given before it. The
+    // request goes out only once this delivery has been handled, so its own acknowledgement always
+    // comes after it has left.
+    if (RequestWaits())
+        return;
     const SessionStep step = Step;
     Step = SessionStep::Idle;
     switch (step) {
@@ -359,18 +370,22 @@ bool DeviceSession::Awaits(std::uint8_t command, std::span<const std::uint8_t> p
 void DeviceSession::Await(std::uint8_t command, int index)
 {
     awaited_ = {command, index};
+    // The request was given last: it is out once every frame taken so far has gone.
+    requestEnd_ = 0;
+    WithActive([this](auto &proc) { requestEnd_ = proc.FramesTaken(); });
+    ArmExchangeGuard();
+}
+
+void DeviceSession::ArmExchangeGuard()
+{
     // The guard never cuts the transport short: until the request has been through the
-    // transport's whole resend cycle, a late answer may still come and is taken. A request that
-    // waits behind a frame in flight still unanswered (a poll) goes out only once that frame is
-    // done, which may take its whole cycle first. (Frames queued before it need no more: should
-    // one go unanswered, the transport reports the failure itself.) One reply wait more, and the
-    // transport has either had its answer or reported the failure itself; with no progress by
-    // then, the exchange will not finish.
+    // transport's whole resend cycle, a late answer may still come and is taken. One reply wait
+    // more, and the transport has either had its answer or reported the failure itself; with no
+    // progress by then, the exchange will not finish. The cycle counts from the request's write:
+    // while the request waits behind other frames, each frame delivered starts the guard again,
+    // and the answer to the frame just ahead of it is delivered right before it goes out.
     std::uint64_t limit = 2 * std::uint64_t{linkTimeout_};
-    WithActive([&limit](auto &proc) {
-        const std::uint64_t cycles = proc.WaitsBehindAnUnansweredFrame() ? 2 : 1;
-        limit = cycles * proc.ResendCycleMs() + static_cast<std::uint64_t>(proc.GetTimeout());
-    });
+    WithActive([&limit](auto &proc) { limit = proc.ResendCycleMs() + static_cast<std::uint64_t>(proc.GetTimeout()); });
     longestGuard_ = std::max(longestGuard_, limit);
     tmExchangeGuard->SetEnabled(false);
     tmExchangeGuard->SetInterval(
@@ -378,10 +393,18 @@ void DeviceSession::Await(std::uint8_t command, int index)
     tmExchangeGuard->SetEnabled(true);
 }
 
+bool DeviceSession::RequestWaits()
+{
+    bool waits = false;
+    WithActive([this, &waits](auto &proc) { waits = proc.FramesGone() < requestEnd_; });
+    return waits;
+}
+
 void DeviceSession::EndExchange()
 {
     const bool running = awaited_.command != 0;
     awaited_ = {};
+    requestEnd_ = 0;
     longestGuard_ = 0;
     tmExchangeGuard->SetEnabled(false);
     tmProcessShow->SetEnabled(false);

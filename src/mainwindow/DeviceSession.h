@@ -16,19 +16,22 @@
 // its length, and for names and blocks its index); any other reply is ignored. From the handshake
 // reply on, the chain fails when it makes no progress for longer than the transport's whole resend
 // cycle on its link and one reply wait more (every late answer the transport would still take has
-// had its chance by then), and so does any reply that makes the read impossible (a name index
-// above 30, a program that does not come whole): the link is closed and the scan dialog says that
-// the link broke, as for a failure report of the transport while connected. A setting sent while
-// the program blocks are read may miss the blocks already read, so the program is then read again
-// from block 0.
+// had its chance by then), counted from when its request went out (a request queued behind other
+// frames waits for each of them first), and so does any reply that makes the read impossible (a
+// name index above 30, a program that does not come whole): the link is closed and the scan dialog
+// says that the link broke, as for a failure report of the transport while connected. A setting
+// sent while the program blocks are read may miss the blocks already read, so the program is then
+// read again from block 0.
 //
 // The preset exchanges (store, recall, upload into a unit file, download of a unit file, factory
 // reset) run only while connected. Each stops the level poll, shows the progress window and is then
-// driven by the processor's replies: acknowledgements continue the step the exchange set, and the
-// replies of its own (the device header 25, preset blocks 40, download block acknowledgements 37)
-// act only while it waits for them. They end with the level poll running again, or, after a
-// download, with the link closed. An exchange that makes no progress fails like the full read;
-// so does a preset file's transfer, whose every reply is progress until the level reply ends it.
+// driven by the processor's replies: acknowledgements continue the step the exchange set once its
+// request has gone out (one that comes while the request still waits behind frames given before it
+// answers one of those, an edit or a poll), and the replies of its own (the device header 25,
+// preset blocks 40, download block acknowledgements 37) act only while it waits for them. They end
+// with the level poll running again, or, after a download, with the link closed. An exchange that
+// makes no progress fails like the full read; so does a preset file's transfer, whose every reply
+// is progress until the level reply ends it.
 //
 //   store    38 name, ack; 33 [preset], ack; 18
 //   recall   32 [preset], ack; 39 [b] and reply 36 for b = 0..10; 18
@@ -196,7 +199,8 @@ public:
     // --- Channel copy and reload (DeviceSessionPresets.cpp) --------------------------------------
     // The next acknowledgement starts a complete re-read from the preset flags: the channel pages
     // call it just before they send a channel copy or the reload request (CMD_POLL) while
-    // connected. The exchange guard runs from here, as for the other exchanges.
+    // connected. The exchange guard runs from here, as for the other exchanges, and counts from
+    // the write of the request the page gives next.
     void ExpectReload();
     // An exchange starts: the level poll stops and every meter goes to 0.
     void StopLevelPoll();
@@ -329,7 +333,12 @@ private:
     void Send(std::uint8_t command, std::uint8_t keepDuplicates = 1);
     void Send(std::uint8_t command, std::uint8_t argument, std::uint8_t keepDuplicates);
     bool Awaits(std::uint8_t command, std::span<const std::uint8_t> payload, std::size_t minSize) const;
+    // The exchange waits for this reply to the request given last, and its guard starts.
     void Await(std::uint8_t command, int index = -1);
+    // (Re)starts the guard: a resend cycle and one reply wait of the active transport.
+    void ArmExchangeGuard();
+    // True while the exchange's request still waits in the active transport's send queue.
+    bool RequestWaits();
     void EndExchange();
     // The exchange cannot finish: as a failure report of the transport while connected.
     void FailExchange();
@@ -436,6 +445,9 @@ private:
     // --- Session bookkeeping ----------------------------------------------------------------------
     Awaited awaited_;
     std::uint64_t longestGuard_ = 0;  // the running exchange's longest time without progress, in ms
+    // The exchange's request has gone out once the active transport's queue has let this many
+    // frames go (LinkProc::FramesGone).
+    std::uint64_t requestEnd_ = 0;
     bool editedDuringRead_ = false;  // a setting was sent since the program read started
     std::uint32_t linkTimeout_ = 0;
     std::uint32_t linkRetries_ = 0;

@@ -280,4 +280,7 @@ void DeviceSession::ExpectReload()
     Step = SessionStep::ReloadSent;
     SetLinkTimeout(ExchangeWaitMs);
     Await(CMD_ACK);
+    // The page gives its request after this call: it is the next frame taken.
+    if (HasTransport())
+        ++requestEnd_;
 }

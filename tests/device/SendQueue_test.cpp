@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 BSTM Cmd(std::uint8_t command, BSTM payload, std::uint8_t address = 1)
@@ -127,6 +129,39 @@ TEST(SendQueue, ClearDropsWaitingFramesResetForgetsEverything)
     EXPECT_FALSE(q.Refusing());
     EXPECT_EQ(q.Size(), 0u);
     EXPECT_EQ(q.Give(Gain(4, 2), false), SendQueue::Given::SendNow);
+}
+
+// Each frame is counted once, in the order it leaves: whoever gave the frame numbered n (from 0)
+// can tell that it still waits while Gone() <= n.
+TEST(SendQueue, CountsTheFramesTakenAndGoneInTheOrderTheyLeave)
+{
+    SendQueue q;
+    const BSTM store = Cmd(CMD_STORE_PRESET, {3});
+    struct Step {
+        const char *name;
+        std::function<void()> act;
+        std::uint64_t taken, gone;
+    };
+    const Step steps[] = {
+        {"sent at once", [&] { q.Give(Gain(2, 0), false); }, 1, 1},
+        {"queued", [&] { q.Give(Gain(3, 0), false); }, 2, 1},
+        {"takes a waiting edit's place: not counted again", [&] { q.Give(Gain(3, 1), false); }, 2, 1},
+        {"the store queued, numbered 2", [&] { q.Give(store, true); }, 3, 1},
+        {"the edit goes out: the store still waits", [&] { q.Next(); }, 3, 2},
+        {"the link gives the edit up", [&] { q.Failed(); }, 3, 2},
+        {"refused after the failure: not counted", [&] { q.Give(Gain(5, 0), true); }, 3, 2},
+        {"the store goes out", [&] { ASSERT_EQ(q.Next(), store); }, 3, 3},
+        {"queued again", [&] { q.Give(Gain(5, 1), true); }, 4, 3},
+        {"and again", [&] { q.Give(Gain(6, 1), true); }, 5, 3},
+        {"dropped by Clear: gone, never to be sent", [&] { q.Clear(); }, 5, 5},
+        {"Reset: the count goes on", [&] { q.Reset(); }, 5, 5},
+        {"sent at once after Reset", [&] { q.Give(Gain(2, 1), true); }, 6, 6},
+    };
+    for (const Step &step : steps) {
+        step.act();
+        EXPECT_EQ(q.Taken(), step.taken) << step.name;
+        EXPECT_EQ(q.Gone(), step.gone) << step.name;
+    }
 }
 
 TEST(SendQueue, ShortFramesAreNeverTakenForOneAnother)

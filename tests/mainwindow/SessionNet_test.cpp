@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -223,5 +226,190 @@ TEST_F(NetSessionTest, AnExchangeWhoseRequestWaitsBehindAFrameInFlightWaitsForTh
     EXPECT_TRUE(session->IsConnected());
     EXPECT_EQ(view.linkBrokenCalls, 0);
 }
+
+// Gain and mute of channels 0 to 3 by turns: no edit takes another's place, and each answer held on
+// the processor is let go by holding the next frame's command instead.
+std::vector<LCmd> EditsByTurns()
+{
+    std::vector<LCmd> edits;
+    for (int ch = 0; ch < 4; ++ch) {
+        edits.push_back(CM_MCS_GAIN(1, ch, 100 + ch));
+        edits.push_back(CM_MCS_MUTE(1, ch, 1));
+    }
+    return edits;
+}
+
+// Eight edits are queued when the upload starts, and each of them is answered only 2.5 s after it
+// went out, once the transport has resent it twice: the upload's request goes out 200 s after it
+// was given, long past two resend cycles (150 s at a reply wait of 10 s). Each answer is held on
+// the processor while the session's clock moves on; the transport's own waits run in real time and
+// never run out meanwhile. The exchange's guard counts from the write of its request: an answer
+// within the transport's cycle (70 s) completes the upload with the link up, and with none for the
+// cycle and one reply wait more the exchange ends as a broken link.
+struct QueuedAheadCase {
+    const char *name;
+    bool answered;  // the request's answer comes just before the transport's cycle ends, or never
+};
+void PrintTo(const QueuedAheadCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+constexpr QueuedAheadCase QueuedAheadCases[] = {
+    {.name = "AnsweredLate", .answered = true},
+    {.name = "NeverAnswered", .answered = false},
+};
+
+class QueuedAheadTest : public NetSessionTest, public ::testing::WithParamInterface<QueuedAheadCase> {};
+
+TEST_P(QueuedAheadTest, AnExchangesGuardCountsFromTheWriteOfItsRequest)
+{
+    ConnectIdleWithAPreset();
+    if (HasFatalFailure())
+        return;
+    // Reply wait 10 s, two resends: the transport takes an answer until its seventh time-out.
+    constexpr unsigned WaitMs = 10000, CycleMs = 7 * WaitMs, AnswerLateMs = 2 * WaitMs + WaitMs / 2;
+    session->SetLinkTimeout(WaitMs);
+    const std::vector<LCmd> edits = EditsByTurns();
+    std::vector<std::uint8_t> order;
+    for (const LCmd &edit : edits)
+        order.push_back(edit.GetCommand());
+    order.push_back(CMD_READ_EEPROM);
+
+    devsim::FaultSettings held;
+    held.stalled = {order[0]};
+    sim.SetFaults(held);
+    sim.ClearFrameLog();
+    for (const LCmd &edit : edits)
+        session->SendCommand(edit, 0, 1);
+    session->UploadAllPresets();
+    for (std::size_t k = 0; k < edits.size(); ++k) {
+        ASSERT_TRUE(PumpUntil([&] { return sim.FrameLog().size() > k; })) << "edit " << k;
+        TManualClock::Advance(AnswerLateMs);
+        PumpFor(20);
+        ASSERT_TRUE(session->IsExchangeRunning()) << "edit " << k;
+        held.stalled = {order[k + 1]};
+        sim.SetFaults(held);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return sim.FrameLog().size() > edits.size(); }));
+    const auto log = sim.FrameLog();
+    ASSERT_EQ(log.size(), order.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        EXPECT_EQ(log[k].command, order[k]) << "frame " << k;
+
+    TManualClock::Advance(CycleMs - 1);
+    PumpFor(20);
+    ASSERT_TRUE(session->IsExchangeRunning());
+    if (GetParam().answered) {
+        sim.SetFaults({});
+        ASSERT_TRUE(PumpUntil([&] { return !view.progressVisible; }, 10000));
+        EXPECT_TRUE(session->IsConnected());
+        EXPECT_EQ(view.linkBrokenCalls, 0);
+    } else {
+        TManualClock::Advance(WaitMs);
+        PumpFor(20);
+        EXPECT_TRUE(session->IsExchangeRunning());
+        TManualClock::Advance(1);
+        ASSERT_TRUE(PumpUntil([&] { return !session->HasTransport(); }));
+        EXPECT_EQ(view.linkBrokenCalls, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NetSession, QueuedAheadTest, ::testing::ValuesIn(QueuedAheadCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The processor acknowledges edits with the same reply as the steps of the exchanges. Eight edits
+// are queued when an exchange starts, and the processor holds each answer until the test lets it
+// go: a frame goes out only once the session has handled the answer to the one before, so every
+// acknowledgement delivered before the exchange's request has gone out is an edit's. The exchange
+// goes on only with its own requests' acknowledgements: while the answer to each of them is held,
+// the step waits for it (and a store's or recall's progress window stays open), and the exchange
+// ends only after the last of them, with the link up.
+struct AckedRequest {
+    std::uint8_t command;
+    SessionStep step;  // the step that waits for its acknowledgement
+};
+struct AckedExchangeCase {
+    const char *name;
+    void (*start)(DeviceSession &session);
+    std::vector<AckedRequest> acknowledged;  // the exchange's requests, in the order they go out
+    bool showsProgress;                      // the progress window shows from the start
+};
+void PrintTo(const AckedExchangeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+const AckedExchangeCase AckedExchangeCases[] = {
+    {.name = "Store",
+     .start = [](DeviceSession &s) { s.StorePreset(2, "Queued"); },
+     .acknowledged = {{CMD_PRESETNAME, SessionStep::PresetNameSent}, {CMD_STORE_PRESET, SessionStep::StoreSent}},
+     .showsProgress = true},
+    {.name = "Recall",
+     .start = [](DeviceSession &s) { s.RecallPreset(2); },
+     .acknowledged = {{CMD_RECALL_PRESET, SessionStep::RecallSent}},
+     .showsProgress = true},
+    {.name = "FactoryReset",
+     .start = [](DeviceSession &s) { s.StartFactoryReset(); },
+     .acknowledged = {{CMD_FACTORY_RESET, SessionStep::FactoryResetSent}},
+     .showsProgress = false},
+    // As a channel page asks for a reload.
+    {.name = "Reload",
+     .start =
+         [](DeviceSession &s) {
+             s.ExpectReload();
+             s.SendCommand(CM_MCS_CMD(1, CMD_POLL), 1, 1);
+         },
+     .acknowledged = {{CMD_POLL, SessionStep::ReloadSent}},
+     .showsProgress = false},
+};
+
+class AckedExchangeTest : public NetSessionTest, public ::testing::WithParamInterface<AckedExchangeCase> {};
+
+TEST_P(AckedExchangeTest, AnExchangeTakesNoEditsAcknowledgementForItsOwn)
+{
+    ConnectIdleWithAPreset();
+    if (HasFatalFailure())
+        return;
+    const AckedExchangeCase &c = GetParam();
+    const std::vector<LCmd> edits = EditsByTurns();
+    std::vector<AckedRequest> order;
+    for (const LCmd &edit : edits)
+        order.push_back({edit.GetCommand(), c.acknowledged.front().step});
+    order.insert(order.end(), c.acknowledged.begin(), c.acknowledged.end());
+
+    devsim::FaultSettings held;
+    held.stalled = {order[0].command};
+    sim.SetFaults(held);
+    sim.ClearFrameLog();
+    for (const LCmd &edit : edits)
+        session->SendCommand(edit, 0, 1);
+    const int closes = view.progressCloses;
+    c.start(*session);
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        // Frame k is out, its answer held: the answer to frame k - 1 has been handled.
+        ASSERT_TRUE(PumpUntil([&] { return sim.FrameLog().size() > k; })) << "frame " << k;
+        ASSERT_EQ(sim.FrameLog()[k].command, order[k].command) << "frame " << k;
+        ASSERT_TRUE(session->IsExchangeRunning()) << "frame " << k;
+        ASSERT_EQ(static_cast<int>(session->GetSessionStep()), static_cast<int>(order[k].step)) << "frame " << k;
+        ASSERT_EQ(view.progressVisible, c.showsProgress) << "frame " << k;
+        if (k + 1 < order.size()) {
+            held.stalled = {order[k + 1].command};
+            sim.SetFaults(held);
+        }
+    }
+    sim.SetFaults({});
+    ASSERT_TRUE(PumpUntil([&] { return !session->IsExchangeRunning(); }, 20000));
+    EXPECT_FALSE(view.progressVisible);
+    EXPECT_EQ(view.progressCloses, closes + (c.showsProgress ? 1 : 0));
+    // The exchange's last request.
+    EXPECT_TRUE(PumpUntil([&] {
+        const auto log = sim.FrameLog();
+        return !log.empty() && log.back().command == CMD_POLL;
+    }));
+    EXPECT_TRUE(session->IsConnected());
+    EXPECT_EQ(view.linkBrokenCalls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(NetSession, AckedExchangeTest, ::testing::ValuesIn(AckedExchangeCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
