@@ -72,6 +72,23 @@ int StartServer(const std::string &folder, pid_t &pid)
     return number.empty() || number.find('\n') == std::string::npos ? -1 : std::stoi(number);
 }
 
+// The window manager's settings as installed, less its key for a window's menu (Alt+Space), which
+// the tests type into the controls as any other chord; empty when there are none to start from.
+std::string WindowManagerConfig(const std::string &folder)
+{
+    QFile installed(QStringLiteral("/etc/xdg/openbox/rc.xml"));
+    if (!installed.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression altSpace(QStringLiteral("<keybind key=\"A-space\">.*?</keybind>"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    const QString settings = QString::fromUtf8(installed.readAll()).remove(altSpace);
+    const std::string path = folder + "/openbox.xml";
+    QFile own(QString::fromStdString(path));
+    if (!own.open(QIODevice::WriteOnly) || own.write(settings.toUtf8()) < 0)
+        return {};
+    return path;
+}
+
 Atom AtomOf(Display *x, const char *name)
 {
     return XInternAtom(x, name, False);
@@ -105,8 +122,11 @@ Desktop::Desktop(const std::string &folder)
         ADD_FAILURE() << "no X server with the XTest extension on " << display_;
         return;
     }
-    wm_ = std::make_unique<ChildProcess>("/usr/bin/openbox", std::vector<std::string>{"--sm-disable"},
-                                         folder + "/openbox.log", std::vector<std::string>{"DISPLAY=" + display_});
+    std::vector<std::string> options = {"--sm-disable"};
+    if (const std::string config = WindowManagerConfig(folder); !config.empty())
+        options.insert(options.end(), {"--config-file", config});
+    wm_ = std::make_unique<ChildProcess>("/usr/bin/openbox", options, folder + "/openbox.log",
+                                         std::vector<std::string>{"DISPLAY=" + display_});
     const Window root = DefaultRootWindow(x_);
     if (!Until([&] { return !PropertyItems(x_, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty(); }))
         ADD_FAILURE() << "openbox did not start: " << wm_->Output();
@@ -309,6 +329,42 @@ void Desktop::Type(const std::string &text)
         else
             Key(name.c_str());
     }
+}
+
+// ---- Clipboard ----------------------------------------------------------------------------------
+
+void Desktop::ClearClipboard()
+{
+    XSetSelectionOwner(x_, AtomOf(x_, "CLIPBOARD"), None, CurrentTime);
+    XSync(x_, False);
+}
+
+QString Desktop::Clipboard(int ms)
+{
+    const Atom clipboard = AtomOf(x_, "CLIPBOARD");
+    if (!Until([&] { return XGetSelectionOwner(x_, clipboard) != None; }, ms))
+        return {};
+    if (!requestor_)
+        requestor_ = XCreateSimpleWindow(x_, DefaultRootWindow(x_), -10, -10, 1, 1, 0, 0, 0);
+    const Atom property = AtomOf(x_, "TROV_CLIPBOARD");
+    XConvertSelection(x_, clipboard, AtomOf(x_, "UTF8_STRING"), property, requestor_, CurrentTime);
+    XFlush(x_);
+    XEvent answer;
+    if (!Until([&] { return XCheckTypedWindowEvent(x_, requestor_, SelectionNotify, &answer) != 0; }, ms) ||
+        answer.xselection.property == None)
+        return {};
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    QString text;
+    if (XGetWindowProperty(x_, requestor_, property, 0, 1024, True, AnyPropertyType, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && format == 8)
+        text = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(count));
+    if (data)
+        XFree(data);
+    return text;
 }
 
 // ---- Pixels -------------------------------------------------------------------------------------

@@ -2,7 +2,9 @@
 // A real desktop for the editor: an X server of its own (Xvfb on a free display) with the openbox
 // window manager, and a client of the tests' own that sends real input through the XTest
 // extension and reads what the window manager and the windows tell the X server (titles, owners,
-// stacking, allowed actions, pixels). Everything ends with the object.
+// stacking, allowed actions, pixels, the clipboard's text). The window manager keeps its installed
+// keys but Alt+Space (its window menu), which goes on to the programs as any other chord.
+// Everything ends with the object.
 //
 //   Desktop desk(folder);
 //   Window w = desk.WaitWindow("Lock Setting");
@@ -85,6 +87,14 @@ public:
     // Plain ASCII text, key by key.
     void Type(const std::string &text);
 
+    // ---- Clipboard ----
+    // Leaves the clipboard (the CLIPBOARD selection) without an owner, so that a copy made next is
+    // told from what was copied before.
+    void ClearClipboard();
+    // The clipboard's text (UTF8_STRING), once a program owns it: empty when none takes it within
+    // `ms` or its owner gives no text.
+    QString Clipboard(int ms = 5000);
+
     // ---- Pixels ----
     QImage Grab(const QRect &screen) const;
     // Paints the desktop (the root window) in one colour.
@@ -97,6 +107,7 @@ private:
     pid_t server_ = -1;
     std::unique_ptr<ChildProcess> wm_;
     _XDisplay *x_ = nullptr;
+    Window requestor_ = 0;  // the window the clipboard's owner answers to
 };
 
 // Where a control of a form definition (resources/forms) lies in its form's client area: the sum

@@ -1,7 +1,8 @@
 // The habits users bring from the system's edit, in the fields of the Channel Name dialog with real
-// input: a double click selects the word under the pointer, a right click opens the edit's menu,
-// and Ctrl+Z takes back only what was typed since the dialog opened, and a second Ctrl+Z brings it
-// back. What the fields hold is read where the user's Set sends it: in the processor's frame log.
+// input: a double click selects the word under the pointer, a right click, Shift+F10 and the Menu
+// key open the edit's menu, and Ctrl+Z takes back only what was typed since the dialog opened, and
+// a second Ctrl+Z brings it back. What the fields hold is read where the user's Set sends it: in
+// the processor's frame log.
 
 #include "desktop/Editor.h"
 
@@ -71,6 +72,35 @@ TEST_F(EditHabits, ARightClickOpensTheEditsMenuWhosePastePastes)
     ASSERT_TRUE(Until([&] { return desk->Popups() == before; })) << "the menu stayed open";
     Set(names, 1);
     EXPECT_EQ(Received(*sim, "CHANNEL_NAME"), std::vector<std::string>{"02 4F 75 74 31 4F 75 74 31"});
+}
+
+TEST_F(EditHabits, ShiftF10AndTheMenuKeyOpenTheEditsMenuWhosePastePastes)
+{
+    struct MenuKey {
+        const char *field;
+        const char *keysym;
+        std::vector<const char *> modifiers;
+    };
+    const MenuKey keys[] = {{.field = "edMatrixChNameOut1", .keysym = "F10", .modifiers = {"Shift_L"}},
+                            {.field = "edMatrixChNameOut2", .keysym = "Menu", .modifiers = {}}};
+    StartConnected();
+    const Window names = OpenNames();
+    ASSERT_NE(names, 0u);
+    for (const MenuKey &k : keys) {
+        SCOPED_TRACE(k.keysym);
+        desk->Click(Field(names, k.field));
+        desk->Key("a", {"Control_L"});
+        desk->Key("c", {"Control_L"});
+        desk->Key("End");
+        const int before = desk->Popups();
+        desk->Key(k.keysym, k.modifiers);
+        ASSERT_TRUE(Until([&] { return desk->Popups() > before; })) << "no menu opened";
+        desk->Key("p");  // Paste, by its underlined letter
+        ASSERT_TRUE(Until([&] { return desk->Popups() == before; })) << "the menu stayed open";
+    }
+    Set(names, 2);
+    EXPECT_EQ(Received(*sim, "CHANNEL_NAME"),
+              (std::vector<std::string>{"02 4F 75 74 31 4F 75 74 31", "03 4F 75 74 32 4F 75 74 32"}));
 }
 
 TEST_F(EditHabits, CtrlZTakesBackOnlyWhatWasTypedSinceTheDialogOpened)

@@ -4,10 +4,12 @@
 #include "platform/ui/ControlsInput.h"
 #include "platform/ui/ControlsWidget.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/EditMenu.h"
 #include "platform/ui/OwnerDrawDelegate.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -17,11 +19,14 @@
 
 #include <algorithm>
 
-// The widget of a combo box: reports the opening and closing of its list and draws an
-// owner-drawn face, or the face of a focused drop-down list.
+// The widget of a combo box: reports the opening and closing of its list and the coming and going
+// of Qt's focus, and draws an owner-drawn face, or the face of a focused drop-down list.
 class TComboWidget : public QComboBox {
 public:
     TComboWidget(TCustomComboBox *control, QWidget *parent) : QComboBox(parent), control_(control) {}
+
+    // The control is going: the focus leaving the widget reaches nothing.
+    void Detach() { detached_ = true; }
 
     void showPopup() override
     {
@@ -54,6 +59,21 @@ public:
     bool PopupShown() const { return shown_; }
 
 protected:
+    void focusInEvent(QFocusEvent *e) override
+    {
+        if (!detached_)
+            control_->ShowSelection();
+        QComboBox::focusInEvent(e);
+    }
+    void focusOutEvent(QFocusEvent *e) override
+    {
+        // The widget's own list and the edit part's menu take Qt's focus for a while; the control
+        // keeps it.
+        if (!detached_ && e->reason() != Qt::PopupFocusReason)
+            control_->KeepSelection();
+        QComboBox::focusOutEvent(e);
+    }
+
     void paintEvent(QPaintEvent *event) override
     {
         // A focused drop-down list shows its item selected, drawn as an owner-drawn face is: the
@@ -96,7 +116,45 @@ private:
     TCustomComboBox *control_;
     TOwnerDrawDelegate *delegate_ = nullptr;
     bool shown_ = false;
+    bool detached_ = false;
 };
+
+namespace {
+
+// The edit part as its menu acts on it: the commands go to the control as the system's edit
+// messages, so that they pass ComboWndProc as their keys do.
+class ComboEditMenuField : public TEditMenuField {
+public:
+    explicit ComboEditMenuField(TCustomComboBox &combo) : combo_(combo) {}
+
+    bool CanUndo() const override
+    {
+        const QLineEdit *edit = Edit();
+        return edit && edit->isUndoAvailable();
+    }
+    bool ReadOnly() const override { return combo_.EditReadOnly(); }
+    bool Password() const override { return false; }
+    int SelLength() const override { return combo_.SelLength(); }
+    int TextLength() const override { return static_cast<int>(combo_.Text().size()); }
+
+    void Undo() override { combo_.Perform(WM_UNDO); }
+    void Cut() override { combo_.Perform(WM_CUT); }
+    void Copy() override { combo_.Perform(WM_COPY); }
+    void Paste() override { combo_.Perform(WM_PASTE); }
+    void Delete() override { combo_.Perform(WM_CLEAR); }
+    void SelectAll() override { combo_.SelectAll(); }
+
+private:
+    const QLineEdit *Edit() const
+    {
+        const auto *widget = qobject_cast<const QComboBox *>(combo_.WidgetIfCreated());
+        return widget ? widget->lineEdit() : nullptr;
+    }
+
+    TCustomComboBox &combo_;
+};
+
+}  // namespace
 
 T_IMPLEMENT_CLASS(TCustomComboBox)
 {
@@ -164,13 +222,21 @@ TCustomComboBox::~TCustomComboBox()
 {
     Destroying();
     // The widget may still report the closing of its list while it goes.
-    if (auto *combo = Combo())
+    if (auto *combo = Combo()) {
         QObject::disconnect(combo, nullptr, nullptr, nullptr);
+        static_cast<TComboWidget *>(combo)->Detach();
+    }
 }
 
 QComboBox *TCustomComboBox::Combo() const
 {
     return Native<QComboBox>();
+}
+
+QLineEdit *TCustomComboBox::EditPart() const
+{
+    QComboBox *combo = Combo();
+    return combo ? combo->lineEdit() : nullptr;
 }
 
 // ---- Items and selection -----------------------------------------------------------------------
@@ -371,11 +437,8 @@ TRect TCustomComboBox::DroppedItemRect(int index) const
 
 int TCustomComboBox::SelStart() const
 {
-    QComboBox *combo = Combo();
-    if (combo && combo->lineEdit()) {
-        QLineEdit *edit = combo->lineEdit();
+    if (QLineEdit *edit = EditPart(); edit && !FSelectionKept)
         return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    }
     return FSelStart;
 }
 
@@ -383,18 +446,16 @@ void TCustomComboBox::SetSelStart(int value)
 {
     FSelStart = std::clamp(value, 0, static_cast<int>(Text().size()));
     FSelLength = 0;
-    QComboBox *combo = Combo();
-    if (combo && combo->lineEdit()) {
-        combo->lineEdit()->deselect();
-        combo->lineEdit()->setCursorPosition(FSelStart);
+    if (QLineEdit *edit = EditPart(); edit && !FSelectionKept) {
+        edit->deselect();
+        edit->setCursorPosition(FSelStart);
     }
 }
 
 int TCustomComboBox::SelLength() const
 {
-    QComboBox *combo = Combo();
-    if (combo && combo->lineEdit())
-        return static_cast<int>(combo->lineEdit()->selectedText().size());
+    if (QLineEdit *edit = EditPart(); edit && !FSelectionKept)
+        return static_cast<int>(edit->selectedText().size());
     return FSelLength;
 }
 
@@ -403,9 +464,8 @@ void TCustomComboBox::SetSelLength(int value)
     const int start = SelStart();
     FSelStart = start;
     FSelLength = std::clamp(value, 0, static_cast<int>(Text().size()) - start);
-    QComboBox *combo = Combo();
-    if (combo && combo->lineEdit())
-        combo->lineEdit()->setSelection(start, FSelLength);
+    if (QLineEdit *edit = EditPart(); edit && !FSelectionKept)
+        edit->setSelection(start, FSelLength);
 }
 
 QString TCustomComboBox::SelText() const
@@ -433,6 +493,93 @@ void TCustomComboBox::SetEditReadOnly(bool value)
     QComboBox *combo = Combo();
     if (combo && combo->lineEdit())
         combo->lineEdit()->setReadOnly(value);
+}
+
+void TCustomComboBox::KeepSelection()
+{
+    QLineEdit *edit = EditPart();
+    if (!edit || FSelectionKept)
+        return;
+    FSelStart = SelStart();
+    FSelLength = SelLength();
+    FSelectionKept = true;
+    // Drawn without a selection; the text and the caret stay where they are.
+    edit->deselect();
+}
+
+void TCustomComboBox::ShowSelection()
+{
+    QLineEdit *edit = EditPart();
+    if (!edit || !FSelectionKept)
+        return;
+    FSelectionKept = false;
+    const int size = static_cast<int>(edit->text().size());
+    const int start = std::clamp(FSelStart, 0, size);
+    edit->setSelection(start, std::clamp(FSelLength, 0, size - start));
+}
+
+TEditMenu &TCustomComboBox::EditMenu()
+{
+    if (!FEditMenu)
+        FEditMenu = std::make_unique<TEditMenu>(std::make_unique<ComboEditMenuField>(*this));
+    return *FEditMenu;
+}
+
+bool TCustomComboBox::EditPartCommand(TMessage &m)
+{
+    QLineEdit *edit = EditPart();
+    if (!edit)
+        return false;
+    switch (m.Msg) {
+    case WM_KEYDOWN:
+        if (!OpensEditMenu(static_cast<WORD>(m.WParam), GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_SHIFT) < 0))
+            return false;
+        Perform(WM_CONTEXTMENU, 0, PointToLParam(KeyboardMenuPoint));
+        return true;
+    case WM_CONTEXTMENU: {
+        // The edit part's own menu: not over the button, which leaves the menu to the parents.
+        TPoint at = LParamToPoint(m.LParam);
+        const TPoint local = ScreenToClient(at);
+        if (at != KeyboardMenuPoint && !edit->geometry().contains(QPoint(local.X, local.Y)))
+            return false;
+        if (!Focused() && CanFocus())
+            SetFocus();
+        if (at == KeyboardMenuPoint) {
+            // Below the caret, which Qt reports in a rectangle centred on it, as high as the line.
+            const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            const QPoint below = edit->mapTo(Combo(), QPoint(caret.center().x(), caret.bottom() + 1));
+            at = ClientToScreen(TPoint(below.x(), below.y()));
+        }
+        EditMenu().Popup(this, at);
+        m.Result = 1;
+        return true;
+    }
+    case WM_UNDO:
+    case WM_CUT:
+    case WM_COPY:
+    case WM_PASTE:
+    case WM_CLEAR: {
+        // What they change comes back from the widget as typing does (textEdited).
+        if (edit->isReadOnly() && m.Msg != WM_COPY)
+            return true;
+        const bool kept = FSelectionKept;
+        ShowSelection();
+        switch (m.Msg) {
+        case WM_UNDO: edit->undo(); break;
+        case WM_CUT: edit->cut(); break;
+        case WM_COPY: edit->copy(); break;
+        case WM_PASTE: edit->paste(); break;
+        default:
+            if (edit->hasSelectedText())
+                edit->del();
+            break;
+        }
+        if (kept)
+            KeepSelection();
+        return true;
+    }
+    default: return false;
+    }
 }
 
 // ---- Events --------------------------------------------------------------------------------------
@@ -527,12 +674,14 @@ bool TCustomComboBox::TakeItem(int index)
     return true;
 }
 
-void TCustomComboBox::UserSelect(int index)
+void TCustomComboBox::UserSelect(int index, bool closesList)
 {
-    if (!TakeItem(index))
+    const bool taken = TakeItem(index);
+    if (!taken && !closesList)
         return;
     Notify(CBN_SELENDOK);
-    Notify(CBN_SELCHANGE);
+    if (taken)
+        Notify(CBN_SELCHANGE);
 }
 
 void TCustomComboBox::UserEdited(const QString &text)
@@ -610,7 +759,26 @@ void TCustomComboBox::DefaultHandler(TMessage &message)
 {
     if (DroppedDown() ? ListKey(message) : OpensList(message))
         return;
+    if (EditPartCommand(message))
+        return;
+    // Of the keys with Ctrl that stand for a character, the widget hears only the system edit's.
+    if (message.Msg == WM_KEYDOWN && GetKeyState(VK_CONTROL) < 0 &&
+        !LineEditTakesCtrlKey(static_cast<WORD>(message.WParam), GetKeyState(VK_SHIFT) < 0))
+        return;
+    // Keys and presses go on to the edit part at its selection also while the widget has no focus
+    // (the framework focuses a control before its window is active).
+    const bool acts = message.Msg == WM_KEYDOWN || message.Msg == WM_CHAR || message.Msg == WM_LBUTTONDOWN ||
+                      message.Msg == WM_LBUTTONDBLCLK || message.Msg == WM_LBUTTONUP ||
+                      (message.Msg == WM_MOUSEMOVE && (message.WParam & MK_LBUTTON));
+    if (!FSelectionKept || !acts) {
+        TNativeControl::DefaultHandler(message);
+        return;
+    }
+    ShowSelection();
     TNativeControl::DefaultHandler(message);
+    // A press may have brought the focus.
+    if (QComboBox *combo = Combo(); combo && !combo->hasFocus())
+        KeepSelection();
 }
 
 bool TCustomComboBox::TogglesList(const TMessage &m)
@@ -649,7 +817,7 @@ bool TCustomComboBox::ListKey(const TMessage &m)
         // The highlighted item (the pointer may have moved it) is chosen as a click in the list
         // chooses it.
         Combo()->hidePopup();
-        UserSelect(current);
+        UserSelect(current, true);
         return true;
     }
     const int page = std::max(1, FDropDownCount - 1);
@@ -691,6 +859,11 @@ void TCustomComboBox::WndProc(TMessage &m)
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONUP:
     case WM_MOUSEMOVE:
+    case WM_UNDO:
+    case WM_CUT:
+    case WM_COPY:
+    case WM_PASTE:
+    case WM_CLEAR:
         if (HasEditPart()) {
             ComboWndProc(m);
             return;
@@ -712,6 +885,7 @@ void TCustomComboBox::ComboWndProc(TMessage &m)
 QWidget *TCustomComboBox::CreateNative(QWidget *parent)
 {
     auto *combo = new TComboWidget(this, parent);
+    FSelectionKept = false;
     combo->setEditable(HasEditPart());
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMaxVisibleItems(std::max(1, FDropDownCount));
@@ -720,7 +894,10 @@ QWidget *TCustomComboBox::CreateNative(QWidget *parent)
         edit->setReadOnly(FEditReadOnly);
         QObject::connect(edit, &QLineEdit::textEdited, combo, [this](const QString &t) { Guarded([&] { UserEdited(t); }); });
     }
-    QObject::connect(combo, &QComboBox::activated, combo, [this](int index) { Guarded([&] { UserSelect(index); }); });
+    // Qt tells of a key's choice in the closed list when the item changes, and of a click in the
+    // open list whatever the item: that one closes the list.
+    QObject::connect(combo, &QComboBox::activated, combo,
+                     [this](int index) { Guarded([&] { UserSelect(index, true); }); });
     FSyncing = true;
     for (int i = 0; i < Count(); ++i)
         combo->addItem(FItems->Get(i));
@@ -753,8 +930,14 @@ void TCustomComboBox::ShowSelectionInWidget()
     const QSignalBlocker block(combo);
     FSyncing = true;
     combo->setCurrentIndex(FItemIndex);
-    if (QLineEdit *edit = combo->lineEdit(); edit && edit->text() != FText)
+    if (QLineEdit *edit = combo->lineEdit(); edit && edit->text() != FText) {
         edit->setText(FText);
+        // The caret goes after the new text, as in the widget.
+        if (FSelectionKept) {
+            FSelStart = static_cast<int>(FText.size());
+            FSelLength = 0;
+        }
+    }
     // An open list highlights the selection, from where its keys move on.
     if (static_cast<TComboWidget *>(combo)->PopupShown() && FItemIndex >= 0)
         combo->view()->setCurrentIndex(combo->view()->model()->index(FItemIndex, combo->modelColumn()));

@@ -14,11 +14,21 @@
 // Alt+Down) closes it choosing the highlighted item (the pointer may have moved the highlight);
 // Esc and a press outside the list close it, and what the moves chose stays chosen. Enter and Esc
 // are then no dialog keys of the form. Whenever the control gets the focus the whole text of an
-// edit part is selected (a press in it then puts the caret where it lands).
+// edit part is selected (a press in it then puts the caret where it lands); while the focus is
+// elsewhere (or the window is not active) the edit part keeps its selection, which SelStart and
+// SelLength read, but does not draw it, as the system's does.
+// Only a key pressed alone or with Shift types into the edit part, or looks an item up in the list
+// styles: with Alt, Ctrl or the Super key it chooses nothing. Of the keys with Ctrl that stand for
+// a character only the system edit's act (Ctrl+A, C, V, X, Z); Ctrl+Space opens no list.
+// The edit part has the edit's menu (EditMenu.h): a right click on it opens it, and so do Shift+F10
+// and the Menu key, at the caret. Its commands reach the control as the system's edit messages
+// (WM_UNDO, WM_CUT, WM_COPY, WM_PASTE, WM_CLEAR) through ComboWndProc, as their keys do.
 // Writing ItemIndex, Text or Items by code fires none of them. The list notifications reach the
 // control as CN_COMMAND messages with the CBN_* codes (a move in the open list sends
-// CBN_SELCHANGE alone, a choice that closes it CBN_SELENDOK first; a subclass may handle them),
-// and every key and mouse message of the edit part passes through ComboWndProc first.
+// CBN_SELCHANGE alone; a choice that closes it, with Enter, F4, Alt+Up, Alt+Down or a click on an
+// item, sends CBN_SELENDOK, then CBN_SELCHANGE when the item is not the one chosen already; a
+// subclass may handle them), and every key and mouse message of the edit part passes through
+// ComboWndProc first.
 
 #include "platform/ui/ListControlItems.h"
 #include "platform/ui/NativeControl.h"
@@ -27,7 +37,9 @@
 #include <memory>
 
 class QComboBox;
+class QLineEdit;
 class TCanvas;
+class TEditMenu;
 
 // Notification codes of a combo box (the high word of CN_COMMAND's WParam).
 constexpr WORD CBN_SELCHANGE = 1;
@@ -40,6 +52,13 @@ constexpr WORD CBN_DROPDOWN = 7;
 constexpr WORD CBN_CLOSEUP = 8;
 constexpr WORD CBN_SELENDOK = 9;
 constexpr WORD CBN_SELENDCANCEL = 10;
+
+// The commands of the system's edit, as the edit part's menu sends them.
+constexpr UINT WM_CUT = 0x0300;
+constexpr UINT WM_COPY = 0x0301;
+constexpr UINT WM_PASTE = 0x0302;
+constexpr UINT WM_CLEAR = 0x0303;
+constexpr UINT WM_UNDO = 0x0304;
 
 // Told to a list or combo box for each item with an object that is deleted (CN_DELETEITEM,
 // LParam: a TDeleteItemStruct), before the item goes.
@@ -171,14 +190,17 @@ protected:
 
     // Sends a list notification to the control itself.
     void Notify(WORD code) { Perform(CN_COMMAND, static_cast<WPARAM>(code) << 16, 0); }
-    // The user chose item `index` (list, keys, wheel).
-    void UserSelect(int index);
+    // The user chose item `index` (list, keys, wheel): nothing when it is the chosen item already,
+    // unless the choice closes the open list (`closesList`), which always ends with CBN_SELENDOK.
+    void UserSelect(int index, bool closesList = false);
     // The user changed the text of the edit part.
     void UserEdited(const QString &text);
     // The widget follows the items, the selection and the text.
     void RebuildWidget();
     void ShowSelectionInWidget();
     QComboBox *Combo() const;
+    // The widget of the edit part; nullptr without one.
+    QLineEdit *EditPart() const;
 
 private:
     friend class TComboWidget;
@@ -194,6 +216,15 @@ private:
     bool OpensList(const TMessage &m);
     // A key message while the list is open: true when the list took it.
     bool ListKey(const TMessage &m);
+    // The edit part's menu, its commands and its keys: true when the message was one of them.
+    bool EditPartCommand(TMessage &m);
+    // The edit part's menu, made on first use.
+    TEditMenu &EditMenu();
+    // Qt's focus left the widget (not for its own list or menu): the edit part's selection goes
+    // into FSelStart and FSelLength and is no longer drawn.
+    void KeepSelection();
+    // Qt's focus is in the widget: the edit part shows the selection kept.
+    void ShowSelection();
 
     std::unique_ptr<TListControlItems> FItems;
     std::unique_ptr<TCanvas> FCanvas;
@@ -210,7 +241,9 @@ private:
     bool FEditReadOnly = false;
     int FSelStart = 0;
     int FSelLength = 0;
-    bool FSyncing = false;  // the control is writing to the widget
+    bool FSelectionKept = false;  // the edit part has no focus: its selection is in FSelStart, FSelLength
+    bool FSyncing = false;        // the control is writing to the widget
+    std::unique_ptr<TEditMenu> FEditMenu;
 };
 
 class TComboBox : public TCustomComboBox {

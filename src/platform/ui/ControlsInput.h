@@ -16,6 +16,8 @@
 //    capture ends when the popup opens, and no control hears of the pointer meanwhile.
 //  - Keys go to the focused windowed control (else the active form): CN_KEYDOWN (dialog keys),
 //    then WM_KEYDOWN, then WM_CHAR for each typed character unless the dialog key consumed it.
+//    From the window system only a key pressed alone or with Shift types a character: with Alt it
+//    is a menu key (CN_SYSKEYDOWN, WM_SYSKEYDOWN), with Ctrl or the Super key it types nothing.
 //    Text the desktop's input method composes comes as WM_CHAR for each character, as if typed.
 //  - Focus: the focused control's native widget (else its form's window) also holds Qt's keyboard
 //    focus, so that the desktop delivers keys and input method text to it and it keeps its

@@ -56,6 +56,19 @@ constexpr KeyPair kKeypad[] = {
     {Qt::Key_Minus, VK_SUBTRACT}, {Qt::Key_Period, VK_DECIMAL}, {Qt::Key_Slash, VK_DIVIDE},
 };
 
+// What a key press types, by the system's rule: only a key pressed alone or with Shift types its
+// character. With Alt it is a menu key (the menu bar took it with the key, if an entry has its
+// letter), with Ctrl a command, with the Super key one of the desktop's: none of them types, in a
+// box or in a list, which looks up its items by typed characters. A character of the layout's third
+// level (AltGr) types as any other: the window system reports that level's key neither as Alt nor
+// as Ctrl.
+QString TypedText(const QKeyEvent &e)
+{
+    if (e.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+        return {};
+    return e.text();
+}
+
 TMouseButton MouseButtonOf(Qt::MouseButton b)
 {
     return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
@@ -168,7 +181,7 @@ private:
                 if (vk)
                     TInputRouter::KeyDown(vk, shift);
                 // A key the dialog handling consumed types no character.
-                const QString text = e->text();
+                const QString text = TypedText(*e);
                 if (!text.isEmpty() && !(vk && TInputRouter::LastKeyConsumed()))
                     for (QChar c : text)
                         TInputRouter::Char(c);
@@ -389,6 +402,21 @@ WORD VirtualKeyOf(const QKeyEvent &event)
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
         return static_cast<WORD>(key);
     return 0;
+}
+
+bool LineEditTakesCtrlKey(WORD key, bool shift)
+{
+    const int qtKey = QtKeyOf(key);
+    if (qtKey < 0x20 || qtKey > 0x7E)
+        return true;
+    switch (key) {
+    case 'A':
+    case 'C':
+    case 'V':
+    case 'X': return !shift;
+    case 'Z': return true;
+    default: return false;
+    }
 }
 
 int QtKeyOf(WORD vk)

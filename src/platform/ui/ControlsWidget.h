@@ -74,6 +74,13 @@ WORD VirtualKeyOf(const QKeyEvent &event);
 TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton);
 // Qt key of a virtual-key code (for forwarding keys to native widgets).
 int QtKeyOf(WORD key);
+// Whether a key pressed with Ctrl goes on to Qt's line edit (an edit, the edit part of a combo box,
+// the combo box itself): a key that types no character does (Ctrl with an arrow, Home, End,
+// Backspace, Delete ... moves, selects and deletes), and of the others the ones the system's edit
+// answers: select all, the clipboard's and undo (Ctrl+A, C, V, X and Z; with Shift only Z).
+// Qt's line edit answers more on some desktops (Ctrl+U empties it, Ctrl+K deletes to the end, Ctrl+E
+// goes there) and a combo box opens its list on Ctrl+Space: the system's controls have none of them.
+bool LineEditTakesCtrlKey(WORD key, bool shift);
 // Sends a mouse message (a button pressed, released or double-clicked, or a move; others are
 // ignored) as a Qt mouse event at `pos`, in `widget`'s coordinates, with the buttons and modifiers
 // of `mouseKeys` (MK_LBUTTON, MK_SHIFT ...), past the router, to the part of the widget under the

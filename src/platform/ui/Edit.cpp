@@ -2,11 +2,11 @@
 
 #include "platform/runtime/ClassBuilder.h"
 #include "platform/ui/ControlsInput.h"
+#include "platform/ui/ControlsWidget.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/Menus.h"
+#include "platform/ui/EditMenu.h"
 
 #include <QBasicTimer>
-#include <QClipboard>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -218,43 +218,26 @@ TextDifference DifferenceOf(const QString &before, const QString &after)
     return d;
 }
 
-bool ClipboardHasText()
-{
-    const QClipboard *clipboard = QGuiApplication::clipboard();
-    return clipboard && !clipboard->text().isEmpty();
-}
+// The edit as its menu acts on it.
+class EditMenuField : public TEditMenuField {
+public:
+    explicit EditMenuField(TCustomEdit &edit) : edit_(edit) {}
 
-// The commands of the edit's own menu, in the system's order, each with the rule that enables it.
-struct EditCommand {
-    const char *name;  // nullptr: a line
-    const char *caption;
-    bool (*enabled)(const TCustomEdit &);
-    void (*run)(TCustomEdit &);
-};
+    bool CanUndo() const override { return edit_.CanUndo(); }
+    bool ReadOnly() const override { return edit_.ReadOnly(); }
+    bool Password() const override { return !edit_.PasswordChar().isNull(); }
+    int SelLength() const override { return edit_.SelLength(); }
+    int TextLength() const override { return static_cast<int>(edit_.Text().size()); }
 
-bool HasSelection(const TCustomEdit &e)
-{
-    return e.SelLength() > 0;
-}
+    void Undo() override { edit_.Undo(); }
+    void Cut() override { edit_.CutToClipboard(); }
+    void Copy() override { edit_.CopyToClipboard(); }
+    void Paste() override { edit_.PasteFromClipboard(); }
+    void Delete() override { edit_.ClearSelection(); }
+    void SelectAll() override { edit_.SelectAll(); }
 
-bool CanDelete(const TCustomEdit &e)
-{
-    return HasSelection(e) && !e.ReadOnly();
-}
-
-const EditCommand kEditCommands[] = {
-    {"Undo", "&Undo", [](const TCustomEdit &e) { return e.CanUndo() && !e.ReadOnly(); },
-     [](TCustomEdit &e) { e.Undo(); }},
-    {nullptr, cLineCaption, nullptr, nullptr},
-    {"Cut", "Cu&t", CanDelete, [](TCustomEdit &e) { e.CutToClipboard(); }},
-    {"Copy", "&Copy", [](const TCustomEdit &e) { return HasSelection(e) && e.PasswordChar().isNull(); },
-     [](TCustomEdit &e) { e.CopyToClipboard(); }},
-    {"Paste", "&Paste", [](const TCustomEdit &e) { return !e.ReadOnly() && ClipboardHasText(); },
-     [](TCustomEdit &e) { e.PasteFromClipboard(); }},
-    {"Delete", "&Delete", CanDelete, [](TCustomEdit &e) { e.ClearSelection(); }},
-    {nullptr, cLineCaption, nullptr, nullptr},
-    {"SelectAll", "Select &All", [](const TCustomEdit &e) { return e.SelLength() < e.Text().size(); },
-     [](TCustomEdit &e) { e.SelectAll(); }},
+private:
+    TCustomEdit &edit_;
 };
 
 Qt::Alignment QtAlignment(TAlignment a)
@@ -666,6 +649,7 @@ void TCustomEdit::DefaultHandler(TMessage &message)
 {
     const WORD key = static_cast<WORD>(message.WParam);
     const bool control = GetKeyState(VK_CONTROL) < 0;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
     // The undo is the edit's own: Ctrl+Z (with Shift too) and Alt+Backspace take back or bring
     // back its one step; the keys that redo in Qt's line edit do nothing.
     if (message.Msg == WM_KEYDOWN && control && (key == 'Z' || key == 'Y')) {
@@ -677,15 +661,23 @@ void TCustomEdit::DefaultHandler(TMessage &message)
         Undo();
         return;
     }
+    if (message.Msg == WM_KEYDOWN && OpensEditMenu(key, control, shift)) {
+        Perform(WM_CONTEXTMENU, 0, PointToLParam(KeyboardMenuPoint));
+        return;
+    }
+    // A password is neither copied nor cut: the keys that would do it do nothing.
+    if (message.Msg == WM_KEYDOWN && !FPasswordChar.isNull() && CutsOrCopies(key, control, shift))
+        return;
+    // Of the keys with Ctrl that stand for a character, Qt's line edit hears only the system edit's.
+    if (message.Msg == WM_KEYDOWN && control && !LineEditTakesCtrlKey(key, shift))
+        return;
     if (message.Msg == WM_CONTEXTMENU) {
         if (!Focused() && CanFocus())
             SetFocus();
         TPoint at = LParamToPoint(message.LParam);
-        if (at.X == -1 && at.Y == -1)
-            at = ClientToScreen(TPoint(FWidth / 2, FHeight / 2));
-        TPopupMenu *menu = EditMenu();
-        menu->SetPopupComponent(this);
-        menu->Popup(at.X, at.Y);
+        if (at == KeyboardMenuPoint)
+            at = ClientToScreen(CaretPoint());
+        EditMenu().Popup(this, at);
         message.Result = 1;
         return;
     }
@@ -700,25 +692,21 @@ void TCustomEdit::DefaultHandler(TMessage &message)
         inherited::DefaultHandler(message);
 }
 
-TPopupMenu *TCustomEdit::EditMenu()
+TEditMenu &TCustomEdit::EditMenu()
 {
-    if (!FEditMenu) {
-        FEditMenu = std::make_unique<TPopupMenu>(nullptr);
-        FEditMenu->SetName(QStringLiteral("EditMenu"));
-        for (const EditCommand &command : kEditCommands) {
-            auto *item = new TMenuItem(FEditMenu.get());
-            item->SetCaption(QLatin1String(command.caption));
-            if (command.name) {
-                item->SetName(QLatin1String(command.name));
-                item->OnClick = [this, run = command.run](TObject *) { run(*this); };
-            }
-            FEditMenu->Items()->Add(item);
-        }
-    }
-    for (int i = 0; i < FEditMenu->Items()->Count(); ++i)
-        if (const auto enabled = kEditCommands[i].enabled)
-            FEditMenu->Items()->Items(i)->SetEnabled(enabled(*this));
-    return FEditMenu.get();
+    if (!FEditMenu)
+        FEditMenu = std::make_unique<TEditMenu>(std::make_unique<EditMenuField>(*this));
+    return *FEditMenu;
+}
+
+TPoint TCustomEdit::CaretPoint() const
+{
+    QLineEdit *edit = Native<QLineEdit>();
+    if (!edit)
+        return TPoint(0, FHeight);
+    // Qt reports the caret in a rectangle centred on it, as high as the line.
+    const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return TPoint(caret.center().x(), caret.bottom() + 1);
 }
 
 void TCustomEdit::Undo()
@@ -751,11 +739,10 @@ void TCustomEdit::CopyToClipboard()
 
 void TCustomEdit::CutToClipboard()
 {
-    if (FReadOnly)
+    // A password stays where it is, as it is never copied.
+    if (FReadOnly || !FPasswordChar.isNull())
         return;
-    // A password is deleted without being copied (Qt's cut does neither).
-    if (FPasswordChar.isNull())
-        CopyToClipboard();
+    CopyToClipboard();
     ClearSelection();
 }
 
@@ -763,11 +750,10 @@ void TCustomEdit::ClearSelection()
 {
     if (FReadOnly)
         return;
-    WithSelection([this](QLineEdit *edit) {
-        if (!edit->hasSelectedText())
-            return;
-        edit->del();
-        UserEdited(edit->text());
+    // The widget tells of its new text (textEdited), which the typing rules then judge.
+    WithSelection([](QLineEdit *edit) {
+        if (edit->hasSelectedText())
+            edit->del();
     });
 }
 
@@ -775,10 +761,7 @@ void TCustomEdit::PasteFromClipboard()
 {
     if (FReadOnly)
         return;
-    WithSelection([this](QLineEdit *edit) {
-        edit->paste();
-        UserEdited(edit->text());
-    });
+    WithSelection([](QLineEdit *edit) { edit->paste(); });
 }
 
 void TCustomEdit::CMEnter(TMessage &m)

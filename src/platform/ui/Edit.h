@@ -14,9 +14,16 @@
 //
 // The mouse: a click places the caret, a drag or Shift and a click select, a double click selects
 // the word under the pointer. A right click focuses the edit and opens its own menu (Undo, Cut,
-// Copy, Paste, Delete, Select All, each enabled when it can act); an edit whose PopupMenu is set
-// shows that menu instead. A read-only edit takes no typing, cutting, pasting or undo, but shows
-// its caret while it has the focus, so that the keys that select can be seen.
+// Copy, Paste, Delete, Select All, each enabled when it can act: EditMenu.h); Shift+F10 and the
+// Menu key open it at the caret. An edit whose PopupMenu is set shows that menu instead. A
+// read-only edit takes no typing, cutting, pasting or undo, but shows its caret while it has the
+// focus, so that the keys that select can be seen. A password is never copied or cut: the menu
+// offers neither, and their keys (Ctrl+C, Ctrl+Insert, Ctrl+X, Shift+Delete) do nothing.
+//
+// Keys: only a key pressed alone or with Shift types; with Alt, Ctrl or the Super key it types
+// nothing. Of the keys with Ctrl that stand for a character the edit answers select all, the
+// clipboard's and undo (Ctrl+A, C, V, X, Z); the others do nothing (Ctrl+U, Ctrl+H, Ctrl+K ...,
+// which Qt's line edit answers on some desktops).
 //
 // Undo keeps one step, as the system's edit does: Ctrl+Z (or Alt+Backspace, or the menu's Undo)
 // takes it back, and the next Ctrl+Z brings it back again. A step is one run of typing: keys that
@@ -41,7 +48,7 @@
 #include <memory>
 
 class QLineEdit;
-class TPopupMenu;
+class TEditMenu;
 
 // A selection of an edit's text and the end its caret is at.
 struct TEditSelection {
@@ -96,7 +103,7 @@ public:
     void Clear() { SetText(QString()); }
     // Copies the selection; nothing for an edit with a PasswordChar.
     void CopyToClipboard();
-    // Copies the selection (not that of a password) and deletes it; nothing in a read-only edit.
+    // Copies the selection and deletes it; nothing in a read-only edit or one with a PasswordChar.
     void CutToClipboard();
     // Replaces the selection by the clipboard's text, under the typing rules; nothing in a
     // read-only edit.
@@ -110,7 +117,8 @@ public:
     TNotifyEvent OnChange;
 
     // Keys and presses that go on to the widget act on the edit's caret and selection; the undo
-    // keys and the right click's menu are the edit's own.
+    // keys, the menu (a right click, Shift+F10, the Menu key) and the refusal of a password's
+    // clipboard keys are the edit's own.
     void DefaultHandler(TMessage &message) override;
 
 protected:  // message handlers, registered by number in the class description
@@ -147,8 +155,10 @@ protected:
     // Runs a command of the widget that acts on the selection (the clipboard's), with the
     // selection in the widget also while the edit has no focus.
     void WithSelection(const std::function<void(QLineEdit *)> &command);
-    // The edit's own menu, made on first use, its commands enabled as they can act now.
-    TPopupMenu *EditMenu();
+    // The edit's own menu, made on first use.
+    TEditMenu &EditMenu();
+    // Below the caret, in client coordinates: where the menu opened by the keyboard goes.
+    TPoint CaretPoint() const;
     // Text margins of the widget for the border style: none inside a borderless edit.
     void ApplyBorderMargins(QLineEdit *edit) const;
     // What Qt's line edit keeps free at each end of its text.
@@ -175,7 +185,7 @@ protected:
     TEditSelection FUndoSelection;
     bool FTypingRun = false;    // the next user edit goes on with the step
     bool FDeletingRun = false;  // the step has only deleted so far
-    std::unique_ptr<TPopupMenu> FEditMenu;
+    std::unique_ptr<TEditMenu> FEditMenu;
 };
 
 class TEdit : public TCustomEdit {

@@ -545,7 +545,9 @@ void TRzCustomComboBox::DeleteComboItem(TObject *item)
 void TRzCustomComboBox::CNCommand(TMessage &m)
 {
     const WORD code = static_cast<WORD>(m.WParam >> 16);
-    if (code == CBN_SELENDOK)
+    // A choice from the list sets the text: no typing to complete. (A choice that closes the list
+    // on the item its moves chose sends CBN_SELENDOK alone.)
+    if (code == CBN_SELCHANGE)
         FTyping = true;
     DispatchFrom(inherited::StaticClass(), m);
     switch (code) {
@@ -717,6 +719,16 @@ void TRzCustomComboBox::ComboWndProc(TMessage &m)
         pass = !FReadOnly || m.WParam == VK_F4;
         break;
     case WM_CHAR: pass = EditChar(m); break;
+    // The edit part's menu: its commands go as their keys go (Ctrl+X, Ctrl+V, Delete).
+    case WM_CUT:
+    case WM_PASTE: pass = paste = FAllowEdit; break;
+    case WM_CLEAR: {
+        TMessage del;
+        del.Msg = WM_KEYDOWN;
+        del.WParam = VK_DELETE;
+        pass = SelLength() > 0 && EditKeyDown(del);
+        break;
+    }
     case WM_LBUTTONDOWN:
         if (Style() == csDropDown)
             FSearchString = Text();

@@ -5,13 +5,15 @@
 // on. Also: keys an edit hears without the focus undo as one run; and the habits users bring
 // from the system's edit: a double click selects a word, a read-only edit shows its caret, a
 // selection keeps its caret end while the focus is away, undo keeps one step that code's text
-// empties, a refused key leaves the caret, and a right click opens the edit's own menu.
+// empties, a refused key leaves the caret, a right click, Shift+F10 and the Menu key open the
+// edit's own menu, and a password is never copied or cut.
 
 #include "platform/ui/ControlsInput.h"
 #include "platform/ui/ControlsRender.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/ScriptedAnswers.h"
 #include "platform/ui/TestScript.h"
 
 #include "StdTestApp.h"
@@ -668,7 +670,11 @@ TEST_P(EditMenu, OffersACommandOnlyWhenItCanAct)
     HabitForm f;
     QGuiApplication::clipboard()->setText(QStringLiteral("0"));
     row.prepare(f);
+    const QString before = f.edit->Text();
+    int changes = 0;
+    f.edit->OnChange = [&changes](TObject *) { ++changes; };
     f.RightClick(f.On(1), QString::fromLatin1(row.item));
+    EXPECT_EQ(changes, f.edit->Text() == before ? 0 : 1) << "a command changes the text in one step";
     EXPECT_EQ(TestScript::Pending(), 0) << "no menu opened";
     EXPECT_TRUE(f.edit->Focused()) << "a right click leaves the focus elsewhere";
     if (row.enabled) {
@@ -744,16 +750,16 @@ const MenuChoice kMenuChoices[] = {
      .text = " ms",
      .selected = "",
      .clipboard = "12.5"},
-    {.name = "Cut of a password deletes it without copying it",
+    {.name = "Cut of a password",
      .prepare =
          [](HabitForm &f) {
              f.edit->SetPasswordChar(u'*');
              SelectFirstFour(f);
          },
      .item = "Cut",
-     .enabled = true,
-     .text = " ms",
-     .selected = "",
+     .enabled = false,
+     .text = "12.5 ms",
+     .selected = "12.5",
      .clipboard = "0"},
     {.name = "Cut in a read-only edit",
      .prepare =
@@ -874,5 +880,126 @@ const MenuChoice kMenuChoices[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, EditMenu, ::testing::ValuesIn(kMenuChoices), stdtest::ParamName());
+
+// Stands in for the scripted answers while it lives: notes where each popup menu opens, then lets
+// the script answer it.
+class PopupPlaces : public TScriptedAnswers {
+public:
+    PopupPlaces() : inner_(ScriptedAnswers()) { SetScriptedAnswers(this); }
+    ~PopupPlaces() override { SetScriptedAnswers(inner_); }
+    PopupPlaces(const PopupPlaces &) = delete;
+    PopupPlaces &operator=(const PopupPlaces &) = delete;
+
+    std::vector<TPoint> places;
+
+    bool Active() const override { return inner_->Active(); }
+    TModalResult ModalFormShown(TCustomForm &form) override { return inner_->ModalFormShown(form); }
+    TModalResult MessageShown(const QString &caption, const QString &text, TModalResult cancelResult) override
+    {
+        return inner_->MessageShown(caption, text, cancelResult);
+    }
+    TFileDialogAnswer FileDialogShown(const TFileDialogRequest &request) override
+    {
+        return inner_->FileDialogShown(request);
+    }
+    bool ColorDialogShown(TColor &color) override { return inner_->ColorDialogShown(color); }
+    bool FontDialogShown(TFont &font) override { return inner_->FontDialogShown(font); }
+    TMenuItem *PopupShown(TPopupMenu &menu) override
+    {
+        places.push_back(menu.PopupPoint());
+        return inner_->PopupShown(menu);
+    }
+    void Refused(const QString &problem) override { inner_->Refused(problem); }
+
+private:
+    TScriptedAnswers *inner_;
+};
+
+// Shift+F10 and the Menu key open the menu a right click opens, below the caret; the menu's
+// command acts at the caret.
+TEST(EditMenuKeys, OpenTheEditsMenuBelowTheCaret)
+{
+    struct MenuKey {
+        const char *name;
+        WORD key;
+        TShiftState shift;
+    };
+    const MenuKey keys[] = {{.name = "Shift+F10", .key = VK_F10, .shift = {ssShift}},
+                            {.name = "the Menu key", .key = VK_APPS, .shift = {}}};
+    for (const MenuKey &k : keys) {
+        SCOPED_TRACE(k.name);
+        HabitForm f;
+        PopupPlaces menus;
+        QGuiApplication::clipboard()->setText(QStringLiteral("-"));
+        TInputRouter::Key(VK_HOME);
+        TInputRouter::Key(VK_RIGHT);
+        TInputRouter::Key(VK_RIGHT);
+        TestScript::ExpectPopup(QStringLiteral("Paste"));
+        TInputRouter::Key(k.key, k.shift);
+        EXPECT_EQ(TestScript::Pending(), 0) << "no menu opened";
+        EXPECT_EQ(f.edit->Text().toStdString(), "12-.5 ms");
+        EXPECT_EQ(f.failures, std::vector<std::string>{});
+        ASSERT_EQ(menus.places.size(), 1u);
+        // The caret stands after "12"; the edit's text starts at its left side, 10 pixels into the
+        // form, and the edit is 18 pixels high.
+        const TPoint edit = f.form->ClientToScreen(TPoint(10, 10));
+        EXPECT_NEAR(menus.places[0].X, edit.X + f.edit->Font()->TextWidth(QStringLiteral("12")), 2);
+        EXPECT_GT(menus.places[0].Y, edit.Y + 9) << "the menu covers the text";
+        EXPECT_LE(menus.places[0].Y, edit.Y + 19) << "the menu is away from the edit";
+    }
+}
+
+// A password is never copied or cut: the keys that would do it change neither the text nor the
+// clipboard, while in a plain text they do.
+TEST(EditPassword, TheKeysThatCopyOrCutDoNothing)
+{
+    struct ClipboardKey {
+        const char *name;
+        WORD key;
+        TShiftState shift;
+        bool password;
+        const char *text;       // afterwards, the first four characters selected before
+        const char *clipboard;  // afterwards, "0" before
+    };
+    const ClipboardKey keys[] = {
+        {.name = "Ctrl+X", .key = 'X', .shift = {ssCtrl}, .password = true, .text = "12.5 ms", .clipboard = "0"},
+        {.name = "Shift+Delete",
+         .key = VK_DELETE,
+         .shift = {ssShift},
+         .password = true,
+         .text = "12.5 ms",
+         .clipboard = "0"},
+        {.name = "Ctrl+C", .key = 'C', .shift = {ssCtrl}, .password = true, .text = "12.5 ms", .clipboard = "0"},
+        {.name = "Ctrl+Insert",
+         .key = VK_INSERT,
+         .shift = {ssCtrl},
+         .password = true,
+         .text = "12.5 ms",
+         .clipboard = "0"},
+        {.name = "Shift+Delete in a plain text",
+         .key = VK_DELETE,
+         .shift = {ssShift},
+         .password = false,
+         .text = " ms",
+         .clipboard = "12.5"},
+        {.name = "Ctrl+Insert in a plain text",
+         .key = VK_INSERT,
+         .shift = {ssCtrl},
+         .password = false,
+         .text = "12.5 ms",
+         .clipboard = "12.5"},
+    };
+    for (const ClipboardKey &k : keys) {
+        SCOPED_TRACE(k.name);
+        HabitForm f;
+        if (k.password)
+            f.edit->SetPasswordChar(u'*');
+        QGuiApplication::clipboard()->setText(QStringLiteral("0"));
+        SelectFirstFour(f);
+        TInputRouter::Key(k.key, k.shift);
+        EXPECT_EQ(f.edit->Text().toStdString(), k.text);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), k.clipboard);
+    }
+}
 
 }  // namespace

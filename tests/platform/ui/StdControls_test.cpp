@@ -5,6 +5,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlsInput.h"
+#include "platform/ui/ControlsRender.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ListBox.h"
@@ -13,8 +14,11 @@
 #include "platform/ui/TestScript.h"
 
 #include "StdTestApp.h"
+#include "TextInk.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -23,6 +27,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -565,6 +570,207 @@ TEST(ComboBoxHooks, EditMessagesNoticesSearchesAndDeletions)
     combo->Items()->Clear();
     EXPECT_EQ(combo->deleted, 1);
     EXPECT_TRUE(script.Failures().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// How the open list ends, in the notices: a choice that closes it (Enter, F4, Alt+Up, a click on
+// an item) sends CBN_SELENDOK, also for the item its moves chose already; Esc CBN_SELENDCANCEL.
+TEST(ComboBoxHooks, AChoiceThatClosesTheListEndsWithSelEndOk)
+{
+    struct Ending {
+        const char *name;
+        std::function<void(TForm &, TProbeCombo &)> end;  // the list open on its first item
+        std::vector<WORD> notices;
+    };
+    const auto keys = [](std::vector<std::pair<WORD, TShiftState>> pressed) {
+        return [pressed](TForm &, TProbeCombo &) {
+            for (const auto &[key, shift] : pressed)
+                TInputRouter::Key(key, shift);
+        };
+    };
+    const auto clickOn = [](int index) {
+        return [index](TForm &form, TProbeCombo &combo) {
+            const TRect r = combo.DroppedItemRect(index);
+            ASSERT_FALSE(r.IsEmpty());
+            const TPoint at =
+                form.ScreenToClient(combo.ClientToScreen(TPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2)));
+            TInputRouter::MouseMove(&form, {}, at);
+            TInputRouter::Click(&form, at);
+        };
+    };
+    const Ending endings[] = {
+        {.name = "Down, Down, Enter",
+         .end = keys({{VK_DOWN, {}}, {VK_DOWN, {}}, {VK_RETURN, {}}}),
+         .notices = {CBN_SELCHANGE, CBN_SELCHANGE, CBN_CLOSEUP, CBN_SELENDOK}},
+        {.name = "Enter", .end = keys({{VK_RETURN, {}}}), .notices = {CBN_CLOSEUP, CBN_SELENDOK}},
+        {.name = "Down, F4",
+         .end = keys({{VK_DOWN, {}}, {VK_F4, {}}}),
+         .notices = {CBN_SELCHANGE, CBN_CLOSEUP, CBN_SELENDOK}},
+        {.name = "Down, Alt+Up",
+         .end = keys({{VK_DOWN, {}}, {VK_UP, {ssAlt}}}),
+         .notices = {CBN_SELCHANGE, CBN_CLOSEUP, CBN_SELENDOK}},
+        {.name = "a click on the item chosen", .end = clickOn(0), .notices = {CBN_CLOSEUP, CBN_SELENDOK}},
+        {.name = "a click on another item", .end = clickOn(2), .notices = {CBN_CLOSEUP, CBN_SELENDOK, CBN_SELCHANGE}},
+        {.name = "Down, Esc",
+         .end = keys({{VK_DOWN, {}}, {VK_ESCAPE, {}}}),
+         .notices = {CBN_SELCHANGE, CBN_CLOSEUP, CBN_SELENDCANCEL}},
+    };
+    for (const Ending &e : endings) {
+        SCOPED_TRACE(e.name);
+        TScriptSession script;
+        TForm form(nullptr);
+        form.SetBounds(0, 0, 200, 200);
+        auto *combo = new TProbeCombo(&form);
+        combo->SetParent(&form);
+        combo->SetBounds(10, 10, 120, 22);
+        combo->Items()->SetText("BW -12\nBL -12\nLK -12");
+        combo->SetItemIndex(0);
+        form.Show();
+        combo->SetFocus();
+        combo->SetDroppedDown(true);
+        combo->notices.clear();
+        e.end(form, *combo);
+        EXPECT_FALSE(combo->DroppedDown());
+        EXPECT_EQ(combo->notices, e.notices);
+        EXPECT_TRUE(script.Failures().empty());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The edit part has the edit's menu: a right click on its text, Shift+F10 and the Menu key open it
+// (a right click on the button opens none), and its commands change the text as typing does.
+TEST(ComboBoxEditMenu, OpensOnTheTextAndItsCommandsAct)
+{
+    struct Use {
+        const char *name;
+        std::function<void(Fixture &)> prepare;  // the combo holds "Out1", the clipboard "X"
+        std::function<void(Fixture &)> open;
+        const char *item;  // chosen in the menu; nullptr: no menu opens
+        const char *text;  // afterwards
+        const char *clipboard;
+        std::vector<std::string> log;
+    };
+    const auto rightClick = [](TPoint at) { return [at](Fixture &f) { TInputRouter::Click(f.form, at, mbRight); }; };
+    const auto key = [](WORD k, TShiftState shift) { return [k, shift](Fixture &) { TInputRouter::Key(k, shift); }; };
+    const auto focus = [](Fixture &f) { f.combo->SetFocus(); };
+    const Use uses[] = {
+        {.name = "a right click on the text, Paste",
+         .prepare = [](Fixture &) {},
+         .open = rightClick(Point(20, 51)),
+         .item = "Paste",
+         .text = "X",
+         .clipboard = "X",
+         .log = {"combo change"}},
+        {.name = "Shift+F10, Copy",
+         .prepare = focus,
+         .open = key(VK_F10, {ssShift}),
+         .item = "Copy",
+         .text = "Out1",
+         .clipboard = "Out1",
+         .log = {}},
+        {.name = "the Menu key, Cut",
+         .prepare = focus,
+         .open = key(VK_APPS, {}),
+         .item = "Cut",
+         .text = "",
+         .clipboard = "Out1",
+         .log = {"combo change"}},
+        {.name = "a right click on the text, Delete",
+         .prepare = [](Fixture &) {},
+         .open = rightClick(Point(20, 51)),
+         .item = "Delete",
+         .text = "",
+         .clipboard = "X",
+         .log = {"combo change"}},
+        {.name = "a right click on the button",
+         .prepare = [](Fixture &) {},
+         .open = rightClick(Point(152, 51)),
+         .item = nullptr,
+         .text = "Out1",
+         .clipboard = "X",
+         .log = {}},
+    };
+    for (const Use &u : uses) {
+        SCOPED_TRACE(u.name);
+        Fixture f;
+        QGuiApplication::clipboard()->setText(QStringLiteral("X"));
+        u.prepare(f);
+        f.log.clear();
+        if (u.item)
+            TestScript::ExpectPopup(QString::fromLatin1(u.item));
+        u.open(f);
+        EXPECT_EQ(TestScript::Pending(), 0) << "no menu opened";
+        EXPECT_TRUE(f.script.Failures().empty()) << f.script.Failures().front();
+        EXPECT_EQ(f.combo->Text().toStdString(), u.text);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), u.clipboard);
+        EXPECT_EQ(f.log, u.log);
+        EXPECT_FALSE(f.combo->DroppedDown());
+    }
+}
+
+// The pixels of a control drawn in the selection's colour.
+int SelectionPixels(TControl *control)
+{
+    return textink::Count(textink::InkOf(RenderControlImage(control), QColorOf(clHighlight).rgb()));
+}
+
+// An edit part the focus has left keeps its selection, which SelStart and SelLength still read,
+// but draws none, as the system's; the focus back shows a selection again.
+TEST(ComboBoxFocus, AnEditPartWithoutTheFocusDrawsNoSelection)
+{
+    struct Leaving {
+        const char *name;
+        std::function<void(Fixture &)> leave;
+        std::function<void(Fixture &)> back;
+        int selStart, selLength;  // when back
+    };
+    const auto focusAgain = [](Fixture &f) { f.combo->SetFocus(); };
+    const Leaving leavings[] = {
+        {.name = "a click into the edit",
+         .leave = [](Fixture &f) { TInputRouter::Click(f.form, Point(20, 21)); },
+         .back = focusAgain,
+         .selStart = 0,
+         .selLength = 4},
+        {.name = "Tab",
+         .leave = [](Fixture &) { TInputRouter::Key(VK_TAB); },
+         .back = focusAgain,
+         .selStart = 0,
+         .selLength = 4},
+        {.name = "a switch to another program",
+         .leave = [](Fixture &) { QApplication::setActiveWindow(nullptr); },
+         .back = [](Fixture &f) { QApplication::setActiveWindow(f.form->Window()); },
+         .selStart = 1,
+         .selLength = 2},
+    };
+    for (const Leaving &l : leavings) {
+        SCOPED_TRACE(l.name);
+        Fixture f;
+        stdtest::Settle([&f] { return f.form->Window()->isActiveWindow(); });
+        f.combo->SetFocus();
+        TInputRouter::Key(VK_HOME);
+        TInputRouter::Key(VK_RIGHT);
+        TInputRouter::Key(VK_RIGHT, {ssShift});
+        TInputRouter::Key(VK_RIGHT, {ssShift});
+        stdtest::Settle();
+        ASSERT_EQ(f.combo->SelText().toStdString(), "ut");
+        EXPECT_GT(SelectionPixels(f.combo), 0) << "the focused edit part draws no selection";
+        l.leave(f);
+        stdtest::Settle();
+        EXPECT_EQ(SelectionPixels(f.combo), 0) << "the edit part draws its selection without the focus";
+        EXPECT_EQ(f.combo->SelStart(), 1);
+        EXPECT_EQ(f.combo->SelLength(), 2);
+        l.back(f);
+        stdtest::Settle();
+        EXPECT_EQ(f.combo->SelStart(), l.selStart);
+        EXPECT_EQ(f.combo->SelLength(), l.selLength);
+        EXPECT_GT(SelectionPixels(f.combo), 0) << "the edit part draws no selection with the focus back";
+    }
 }
 
 }  // namespace

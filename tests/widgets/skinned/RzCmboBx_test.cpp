@@ -11,8 +11,12 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TestScript.h"
 
 #include "SkinnedTestApp.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -443,6 +447,102 @@ TEST(RzComboBox, TheWheelScrollsAnOpenListAndKeepsTheSelection)
     EXPECT_EQ(slopes->DroppedTopIndex(), 0) << "not above the first item";
     EXPECT_EQ(slopes->ItemIndex(), 0);
     slopes->SetDroppedDown(false);
+}
+
+// A choice that closes the list on the item its moves chose (CBN_SELENDOK alone) is no typing: a
+// text set by code afterwards still selects the first item it begins with.
+TEST(RzComboBox, TextByCodeAfterAChoiceInTheOpenListSelectsItsItem)
+{
+    Combos f;
+    f.combo->SetItemIndex(0);
+    f.combo->SetFocus();
+    f.combo->SetDroppedDown(true);
+    TInputRouter::Key(VK_DOWN);
+    TInputRouter::Key(VK_RETURN);
+    ASSERT_FALSE(f.combo->DroppedDown());
+    ASSERT_EQ(f.combo->ItemIndex(), 1);
+    f.combo->SetText("bl");
+    EXPECT_EQ(f.combo->ItemIndex(), 0);
+    EXPECT_EQ(f.combo->Text(), "BL -12");
+}
+
+// The edit part's menu, its whole text selected, changes the text only where the command's key
+// may: without AllowEdit nothing is pasted or cut, but the whole
+// text may be deleted, as with the Delete key; a read-only box offers none of them.
+TEST(RzComboBox, TheEditMenusCommandsGoAsTheirKeysGo)
+{
+    struct Command {
+        const char *name;
+        bool allowEdit;
+        bool readOnly;
+        const char *item;
+        bool enabled;
+        const char *text;       // afterwards, "BL -12" before
+        const char *clipboard;  // afterwards, "bw" before
+    };
+    const Command commands[] = {
+        {.name = "Paste completes what it pasted",
+         .allowEdit = true,
+         .readOnly = false,
+         .item = "Paste",
+         .enabled = true,
+         .text = "BW -12",
+         .clipboard = "bw"},
+        {.name = "Paste without AllowEdit",
+         .allowEdit = false,
+         .readOnly = false,
+         .item = "Paste",
+         .enabled = true,
+         .text = "BL -12",
+         .clipboard = "bw"},
+        {.name = "Cut without AllowEdit",
+         .allowEdit = false,
+         .readOnly = false,
+         .item = "Cut",
+         .enabled = true,
+         .text = "BL -12",
+         .clipboard = "bw"},
+        {.name = "Delete of the whole text without AllowEdit",
+         .allowEdit = false,
+         .readOnly = false,
+         .item = "Delete",
+         .enabled = true,
+         .text = "",
+         .clipboard = "bw"},
+        {.name = "Copy without AllowEdit",
+         .allowEdit = false,
+         .readOnly = false,
+         .item = "Copy",
+         .enabled = true,
+         .text = "BL -12",
+         .clipboard = "BL -12"},
+        {.name = "Paste in a read-only box",
+         .allowEdit = true,
+         .readOnly = true,
+         .item = "Paste",
+         .enabled = false,
+         .text = "BL -12",
+         .clipboard = "bw"},
+    };
+    for (const Command &c : commands) {
+        SCOPED_TRACE(c.name);
+        TScriptSession script;
+        std::vector<std::string> failures;
+        script.SetFailureHandler([&failures](const std::string &m) { failures.push_back(m); });
+        Combos f;
+        f.combo->SetAllowEdit(c.allowEdit);
+        f.combo->SetReadOnly(c.readOnly);
+        f.combo->SetText("BL -12");
+        f.combo->SetFocus();
+        f.combo->SelectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("bw"));
+        TestScript::ExpectPopup(QString::fromLatin1(c.item));
+        TInputRouter::Click(f.form, TPoint(20, 21), mbRight);
+        EXPECT_EQ(TestScript::Pending(), 0) << "no menu opened";
+        EXPECT_EQ(failures.empty(), c.enabled);
+        EXPECT_EQ(f.combo->Text().toStdString(), c.text);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.clipboard);
+    }
 }
 
 // ---- Flat parts ----------------------------------------------------------------------------------
