@@ -129,7 +129,7 @@ public:
 
     bool CanUndo() const override
     {
-        const QLineEdit *edit = Edit();
+        const QLineEdit *edit = combo_.EditPart();
         return edit && edit->isUndoAvailable();
     }
     bool ReadOnly() const override { return combo_.EditReadOnly(); }
@@ -145,12 +145,6 @@ public:
     void SelectAll() override { combo_.SelectAll(); }
 
 private:
-    const QLineEdit *Edit() const
-    {
-        const auto *widget = qobject_cast<const QComboBox *>(combo_.WidgetIfCreated());
-        return widget ? widget->lineEdit() : nullptr;
-    }
-
     TCustomComboBox &combo_;
 };
 
@@ -545,9 +539,7 @@ bool TCustomComboBox::EditPartCommand(TMessage &m)
         if (!Focused() && CanFocus())
             SetFocus();
         if (at == KeyboardMenuPoint) {
-            // Below the caret, which Qt reports in a rectangle centred on it, as high as the line.
-            const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-            const QPoint below = edit->mapTo(Combo(), QPoint(caret.center().x(), caret.bottom() + 1));
+            const QPoint below = edit->mapTo(Combo(), BelowCaret(*edit));
             at = ClientToScreen(TPoint(below.x(), below.y()));
         }
         EditMenu().Popup(this, at);

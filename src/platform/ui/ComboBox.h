@@ -53,13 +53,6 @@ constexpr WORD CBN_CLOSEUP = 8;
 constexpr WORD CBN_SELENDOK = 9;
 constexpr WORD CBN_SELENDCANCEL = 10;
 
-// The commands of the system's edit, as the edit part's menu sends them.
-constexpr UINT WM_CUT = 0x0300;
-constexpr UINT WM_COPY = 0x0301;
-constexpr UINT WM_PASTE = 0x0302;
-constexpr UINT WM_CLEAR = 0x0303;
-constexpr UINT WM_UNDO = 0x0304;
-
 // Told to a list or combo box for each item with an object that is deleted (CN_DELETEITEM,
 // LParam: a TDeleteItemStruct), before the item goes.
 constexpr UINT WM_DELETEITEM = 0x002D;
@@ -127,6 +120,8 @@ public:
 
     // The edit part (edit styles).
     bool HasEditPart() const { return FStyle == csDropDown || FStyle == csSimple; }
+    // The widget of the edit part; nullptr without one (or before the widget is made).
+    QLineEdit *EditPart() const;
     int SelStart() const;
     void SetSelStart(int value);
     int SelLength() const;
@@ -199,8 +194,6 @@ protected:
     void RebuildWidget();
     void ShowSelectionInWidget();
     QComboBox *Combo() const;
-    // The widget of the edit part; nullptr without one.
-    QLineEdit *EditPart() const;
 
 private:
     friend class TComboWidget;

@@ -704,9 +704,8 @@ TPoint TCustomEdit::CaretPoint() const
     QLineEdit *edit = Native<QLineEdit>();
     if (!edit)
         return TPoint(0, FHeight);
-    // Qt reports the caret in a rectangle centred on it, as high as the line.
-    const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    return TPoint(caret.center().x(), caret.bottom() + 1);
+    const QPoint below = BelowCaret(*edit);
+    return TPoint(below.x(), below.y());
 }
 
 void TCustomEdit::Undo()

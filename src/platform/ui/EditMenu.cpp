@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <cstddef>
@@ -69,6 +70,13 @@ bool Among(const ChordKey (&keys)[N], WORD key, bool control, bool shift)
 }
 
 }  // namespace
+
+QPoint BelowCaret(const QLineEdit &edit)
+{
+    // Qt reports the caret in a rectangle centred on it, as high as the line.
+    const QRect caret = edit.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return QPoint(caret.center().x(), caret.bottom() + 1);
+}
 
 bool OpensEditMenu(WORD key, bool control, bool shift)
 {
