@@ -121,15 +121,17 @@ TEST(SimOptions, ApplyingSetsTheProcessor)
     EXPECT_EQ(sim.LateMs(), 40);
 }
 
-TEST(SimOptions, TheEnvironmentNamesHowLateEverySimulatorsFramesArrive)
+// The environment names how late every simulator's frames arrive, and --late how late one
+// program's: both read a value by the same rule and refuse what it refuses, each in its own name.
+TEST(SimOptions, TheEnvironmentAndLateTakeTheSameLateness)
 {
     const struct {
         const char *name;
-        const char *value;  // nullptr: unset
+        const char *value;          // nullptr: unset (the environment only)
         std::optional<int> lateMs;  // nothing: refused
     } cases[] = {
         {.name = "unset", .value = nullptr, .lateMs = 0},
-        {.name = "empty", .value = "", .lateMs = 0},
+        {.name = "empty", .value = "", .lateMs = std::nullopt},
         {.name = "a number", .value = "50", .lateMs = 50},
         {.name = "zero", .value = "0", .lateMs = 0},
         {.name = "the most", .value = "60000", .lateMs = 60000},
@@ -144,6 +146,14 @@ TEST(SimOptions, TheEnvironmentNamesHowLateEverySimulatorsFramesArrive)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.value) {
+            SimOptions o;
+            const std::optional<std::string> refused = Parse({"--late", c.value}, o);
+            EXPECT_EQ(o.lateMs, c.lateMs);
+            if (!c.lateMs) {
+                EXPECT_EQ(refused, "--late needs milliseconds 0..60000, got '" + std::string(c.value) + "'");
+            }
+        }
         test::LateMsVariable variable(c.value);
         std::string error;
         EXPECT_EQ(Simulator::LateMsFromEnvironment(&error), c.lateMs);

@@ -142,16 +142,21 @@ TEST(SimProgram, HelpAndBadOptions)
 }
 
 // A slow wire named by the environment that cannot be read is refused like a bad --late, before
-// any link is opened: a run meant to be slow never goes on at full speed.
+// any link is opened: a run meant to be slow never goes on at full speed. An empty value is no
+// number either; only an unset variable means no delay.
 TEST(SimProgram, RefusesAMalformedLatenessFromTheEnvironment)
 {
-    LateMsVariable variable("5O");
-    Program p({"--tcp", "127.0.0.1:0"});
-    ASSERT_EQ(p.Line(), "") << "it serves";  // standard output ends unwritten
-    EXPECT_EQ(p.Wait(), 2);
-    const std::string errors = p.Errors();
-    EXPECT_NE(errors.find("trov316-sim: TROV_SIM_LATE_MS needs milliseconds 0..60000, got '5O'"), std::string::npos)
-        << errors;
+    for (const std::string value : {"5O", ""}) {
+        SCOPED_TRACE("TROV_SIM_LATE_MS='" + value + "'");
+        LateMsVariable variable(value.c_str());
+        Program p({"--tcp", "127.0.0.1:0"});
+        ASSERT_EQ(p.Line(), "") << "it serves";  // standard output ends unwritten
+        EXPECT_EQ(p.Wait(), 2);
+        const std::string errors = p.Errors();
+        EXPECT_NE(errors.find("trov316-sim: TROV_SIM_LATE_MS needs milliseconds 0..60000, got '" + value + "'"),
+                  std::string::npos)
+            << errors;
+    }
 }
 
 TEST(SimProgram, ServesTcpTakesControlLinesAndStopsOnSigterm)

@@ -217,10 +217,11 @@ const Option kOptions[] = {
      "no-faults keeps it",
      false,
      [](const std::string &v, SimOptions &o) -> Error {
-         const auto n = ParseNumber(v, 0, Simulator::MaxLateMs);
-         if (!n)
-             return "milliseconds 0.." + std::to_string(Simulator::MaxLateMs);
-         o.lateMs = static_cast<int>(*n);
+         std::string need;
+         const std::optional<int> ms = Simulator::ReadLateMs(v, &need);
+         if (!ms)
+             return need;
+         o.lateMs = ms;
          return std::nullopt;
      }},
     {"no-faults", nullptr, "clear every fault", false,

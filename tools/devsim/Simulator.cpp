@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -396,18 +395,29 @@ int Simulator::LateMs() const
     return lateMs_;
 }
 
+std::optional<int> Simulator::ReadLateMs(std::string_view text, std::string *need)
+{
+    // from_chars takes no empty text, no blank and no '+'; a '-' number is below the range.
+    int ms = 0;
+    const char *end = text.data() + text.size();
+    const auto [at, ec] = std::from_chars(text.data(), end, ms);
+    if (ec == std::errc() && at == end && ms >= 0 && ms <= MaxLateMs)
+        return ms;
+    if (need)
+        *need = "milliseconds 0.." + std::to_string(MaxLateMs);
+    return std::nullopt;
+}
+
 std::optional<int> Simulator::LateMsFromEnvironment(std::string *error)
 {
     const char *text = std::getenv("TROV_SIM_LATE_MS");
-    if (!text || !*text)
+    if (!text)
         return 0;
-    int ms = 0;
-    const char *end = text + std::strlen(text);
-    const auto [at, ec] = std::from_chars(text, end, ms);
-    if (ec == std::errc() && at == end && ms >= 0 && ms <= MaxLateMs)
+    std::string need;
+    if (const std::optional<int> ms = ReadLateMs(text, &need))
         return ms;
     if (error)
-        *error = "TROV_SIM_LATE_MS needs milliseconds 0.." + std::to_string(MaxLateMs) + ", got '" + text + "'";
+        *error = "TROV_SIM_LATE_MS needs " + need + ", got '" + text + "'";
     return std::nullopt;
 }
 

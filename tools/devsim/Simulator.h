@@ -15,10 +15,10 @@
 // A wire can be made slow (SetLateMs): what the editor writes on a TCP, pty or HID link then
 // reaches the processor that much later, in the order it was written, while the I/O thread runs.
 // Every simulator starts with the lateness named by the environment variable TROV_SIM_LATE_MS
-// (0 when it is unset or empty), so that a whole test suite can be run against a slow processor.
-// Any other value than a number of milliseconds 0..MaxLateMs makes the constructor throw
-// std::invalid_argument naming the variable and the value: a run meant to be slow never runs at
-// full speed unnoticed.
+// (0 when it is unset), so that a whole test suite can be run against a slow processor. Any other
+// value than a number of milliseconds 0..MaxLateMs, the empty one included, makes the constructor
+// throw std::invalid_argument naming the variable and the value: a run meant to be slow never runs
+// at full speed unnoticed.
 
 #include "devsim/FaultSettings.h"
 #include "devsim/Processor.h"
@@ -36,6 +36,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -104,8 +105,12 @@ public:
     void SetLateMs(int ms);
     int LateMs() const;
     static constexpr int MaxLateMs = 60000;
-    // The lateness TROV_SIM_LATE_MS names: 0 when it is unset or empty; nothing when it is not a
-    // number of milliseconds 0..MaxLateMs, and `error` then names the variable and the value.
+    // A lateness written as text, the one rule for TROV_SIM_LATE_MS and trov316-sim's --late:
+    // decimal digits naming 0..MaxLateMs milliseconds. Anything else, the empty text included,
+    // gives nothing, and `need` then says what a lateness must be ("milliseconds 0..60000").
+    static std::optional<int> ReadLateMs(std::string_view text, std::string *need = nullptr);
+    // The lateness TROV_SIM_LATE_MS names: 0 when it is unset; nothing when ReadLateMs refuses its
+    // value, and `error` then names the variable and the value.
     static std::optional<int> LateMsFromEnvironment(std::string *error = nullptr);
 
     std::vector<LoggedFrame> FrameLog() const;
