@@ -497,7 +497,9 @@ void TCustomComboBox::KeepSelection()
     FSelStart = SelStart();
     FSelLength = SelLength();
     FSelectionKept = true;
-    // Drawn without a selection; the text and the caret stay where they are.
+    // Only the drawing of the selection goes; the text and the caret stay where they are. (An edit
+    // shows its text from the start instead, and may draw the selection itself: it has
+    // HideSelection, the edit part has not.)
     edit->deselect();
 }
 
@@ -510,6 +512,18 @@ void TCustomComboBox::ShowSelection()
     const int size = static_cast<int>(edit->text().size());
     const int start = std::clamp(FSelStart, 0, size);
     edit->setSelection(start, std::clamp(FSelLength, 0, size - start));
+}
+
+void TCustomComboBox::WithSelection(const std::function<void(QLineEdit *)> &command)
+{
+    QLineEdit *edit = EditPart();
+    if (!edit)
+        return;
+    ShowSelection();
+    command(edit);
+    // A press may have brought the focus.
+    if (QComboBox *combo = Combo(); combo && !combo->hasFocus())
+        KeepSelection();
 }
 
 TEditMenu &TCustomComboBox::EditMenu()
@@ -554,20 +568,18 @@ bool TCustomComboBox::EditPartCommand(TMessage &m)
         // What they change comes back from the widget as typing does (textEdited).
         if (edit->isReadOnly() && m.Msg != WM_COPY)
             return true;
-        const bool kept = FSelectionKept;
-        ShowSelection();
-        switch (m.Msg) {
-        case WM_UNDO: edit->undo(); break;
-        case WM_CUT: edit->cut(); break;
-        case WM_COPY: edit->copy(); break;
-        case WM_PASTE: edit->paste(); break;
-        default:
-            if (edit->hasSelectedText())
-                edit->del();
-            break;
-        }
-        if (kept)
-            KeepSelection();
+        WithSelection([&](QLineEdit *part) {
+            switch (m.Msg) {
+            case WM_UNDO: part->undo(); break;
+            case WM_CUT: part->cut(); break;
+            case WM_COPY: part->copy(); break;
+            case WM_PASTE: part->paste(); break;
+            default:
+                if (part->hasSelectedText())
+                    part->del();
+                break;
+            }
+        });
         return true;
     }
     default: return false;
@@ -757,20 +769,10 @@ void TCustomComboBox::DefaultHandler(TMessage &message)
     if (message.Msg == WM_KEYDOWN && GetKeyState(VK_CONTROL) < 0 &&
         !LineEditTakesCtrlKey(static_cast<WORD>(message.WParam), GetKeyState(VK_SHIFT) < 0))
         return;
-    // Keys and presses go on to the edit part at its selection also while the widget has no focus
-    // (the framework focuses a control before its window is active).
-    const bool acts = message.Msg == WM_KEYDOWN || message.Msg == WM_CHAR || message.Msg == WM_LBUTTONDOWN ||
-                      message.Msg == WM_LBUTTONDBLCLK || message.Msg == WM_LBUTTONUP ||
-                      (message.Msg == WM_MOUSEMOVE && (message.WParam & MK_LBUTTON));
-    if (!FSelectionKept || !acts) {
+    if (FSelectionKept && ActsAtCaret(message))
+        WithSelection([&](QLineEdit *) { TNativeControl::DefaultHandler(message); });
+    else
         TNativeControl::DefaultHandler(message);
-        return;
-    }
-    ShowSelection();
-    TNativeControl::DefaultHandler(message);
-    // A press may have brought the focus.
-    if (QComboBox *combo = Combo(); combo && !combo->hasFocus())
-        KeepSelection();
 }
 
 bool TCustomComboBox::TogglesList(const TMessage &m)

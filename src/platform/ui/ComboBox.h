@@ -34,6 +34,7 @@
 #include "platform/ui/NativeControl.h"
 #include "platform/ui/StdCtrlsTypes.h"
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -218,6 +219,10 @@ private:
     void KeepSelection();
     // Qt's focus is in the widget: the edit part shows the selection kept.
     void ShowSelection();
+    // Runs a command of the edit part that acts at its selection (a key, a press, the menu's
+    // commands), with the selection in the edit part also while the widget has no focus; nothing
+    // without an edit part.
+    void WithSelection(const std::function<void(QLineEdit *)> &command);
 
     std::unique_ptr<TListControlItems> FItems;
     std::unique_ptr<TCanvas> FCanvas;

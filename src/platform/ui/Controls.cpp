@@ -637,7 +637,7 @@ void TControl::WMContextMenu(TMessage &m)
         return;
     }
     TPoint p = LParamToPoint(m.LParam);
-    if (p.X == -1 && p.Y == -1)
+    if (p == KeyboardMenuPoint)
         p = ClientToScreen(TPoint(FWidth / 2, FHeight / 2));
     FPopupMenu->SetPopupComponent(this);
     FPopupMenu->Popup(p.X, p.Y);

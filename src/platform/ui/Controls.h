@@ -39,6 +39,9 @@ class TPopupMenu;
 
 // ---- Window messages and values beyond Messages.h ---------------------------------------------
 constexpr UINT WM_CONTEXTMENU = 0x007B;
+// The screen point WM_CONTEXTMENU carries when the keyboard asked for the menu (Shift+F10, the Menu
+// key): the control places the menu itself (a text field at its caret, others at their centre).
+constexpr TPoint KeyboardMenuPoint(-1, -1);
 constexpr UINT WM_CAPTURECHANGED = 0x0215;
 // Mouse message WParam: buttons and keys held.
 constexpr WPARAM MK_LBUTTON = 0x01;

@@ -17,7 +17,8 @@
 //  - Keys go to the focused windowed control (else the active form): CN_KEYDOWN (dialog keys),
 //    then WM_KEYDOWN, then WM_CHAR for each typed character unless the dialog key consumed it.
 //    From the window system only a key pressed alone or with Shift types a character: with Alt it
-//    is a menu key (CN_SYSKEYDOWN, WM_SYSKEYDOWN), with Ctrl or the Super key it types nothing.
+//    is a menu key (CN_SYSKEYDOWN, WM_SYSKEYDOWN) or a form's accelerator, with Ctrl it types
+//    nothing, and a key pressed with the Super key is the desktop's: it never comes here.
 //    Text the desktop's input method composes comes as WM_CHAR for each character, as if typed.
 //  - Focus: the focused control's native widget (else its form's window) also holds Qt's keyboard
 //    focus, so that the desktop delivers keys and input method text to it and it keeps its

@@ -10,7 +10,9 @@
 #include <QPointingDevice>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/ui/Application.h"
 #include "platform/ui/ControlsInput.h"
@@ -58,16 +60,59 @@ constexpr KeyPair kKeypad[] = {
 
 // What a key press types, by the system's rule: only a key pressed alone or with Shift types its
 // character. With Alt it is a menu key (the menu bar took it with the key, if an entry has its
-// letter), with Ctrl a command, with the Super key one of the desktop's: none of them types, in a
-// box or in a list, which looks up its items by typed characters. A character of the layout's third
-// level (AltGr) types as any other: the window system reports that level's key neither as Alt nor
-// as Ctrl.
+// letter, else the form's accelerators), with Ctrl a command: neither types, in a box or in a list,
+// which looks up its items by typed characters. (With the Super key it never comes here, see
+// DesktopKeys.) A character of the layout's third level (AltGr) types as any other: the window
+// system reports that level's key as a group switch, neither as Alt nor as Ctrl.
 QString TypedText(const QKeyEvent &e)
 {
-    if (e.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+    if (e.modifiers() & (Qt::AltModifier | Qt::ControlModifier))
         return {};
     return e.text();
 }
+
+// The keys pressed with the Super key belong to the desktop: no control, form or menu of the
+// program hears them (no key down, no character, no key up). Installed on the application, this
+// sees each key before the window it goes to, so an open menu or drop-down list, which Qt gives the
+// keys to while it is open, hears none of them either. A key's release is dropped exactly when its
+// press was, its repeats too: a key pressed alone and released with Super held still comes up.
+class DesktopKeys : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (gForwarding || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        const auto *e = static_cast<const QKeyEvent *>(event);
+        const Id id = IdOf(*e);
+        const auto held = std::find(dropped_.begin(), dropped_.end(), id);
+        if (event->type() == QEvent::KeyRelease) {
+            if (held == dropped_.end())
+                return false;
+            if (!e->isAutoRepeat())
+                dropped_.erase(held);
+            return true;
+        }
+        if (held != dropped_.end() && e->isAutoRepeat())
+            return true;
+        if (!(e->modifiers() & Qt::MetaModifier)) {
+            // A press of its own: whatever became of an earlier one (released in another window).
+            if (held != dropped_.end())
+                dropped_.erase(held);
+            return false;
+        }
+        if (held == dropped_.end())
+            dropped_.push_back(id);
+        return true;
+    }
+
+private:
+    // A key as its press and release both name it: the window system's scan code, else (events a
+    // test makes) Qt's key, which Shift may change between the two.
+    using Id = std::pair<quint32, int>;
+    static Id IdOf(const QKeyEvent &e) { return e.nativeScanCode() != 0 ? Id(e.nativeScanCode(), 0) : Id(0, e.key()); }
+
+    std::vector<Id> dropped_;  // the keys whose press was dropped and that are not released yet
+};
 
 TMouseButton MouseButtonOf(Qt::MouseButton b)
 {
@@ -239,7 +284,10 @@ const QPointingDevice *ForwardingDevice()
 
 InputFilter *Filter()
 {
-    static InputFilter *filter = new InputFilter;
+    static InputFilter *filter = [] {
+        QCoreApplication::instance()->installEventFilter(new DesktopKeys);
+        return new InputFilter;
+    }();
     return filter;
 }
 

@@ -1143,15 +1143,29 @@ void TWinControl::WMChar(TMessage &m)
         DefaultHandler(m);
 }
 
+// The accelerator a key pressed with Alt (Shift too) stands for: its letter or digit, which a
+// caption's '&' marks case-insensitively (IsAccel); nothing for other keys or with Ctrl.
+static QChar SystemAccelOf(WORD key, TShiftState shift)
+{
+    const bool letterOrDigit = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
+    if (!letterOrDigit || !shift.Contains(ssAlt) || shift.Contains(ssCtrl))
+        return {};
+    return QChar(key);
+}
+
 void TWinControl::CNKeyDown(TMessage &m)
 {
     m.Result = 1;
     const WORD key = static_cast<WORD>(m.WParam);
+    const TShiftState shift = CurrentShiftState();
     TCustomForm *form = GetParentForm(this);
-    // Shortcuts of the form's menu come first, then the keys that take its menu bar.
-    if (form && form->Menu() &&
-        (form->Menu()->IsShortCut(ShortCut(key, CurrentShiftState())) ||
-         form->Menu()->IsMenuKey(key, CurrentShiftState())))
+    // Shortcuts of the form's menu come first, then the keys that take its menu bar, then the
+    // form's accelerators for Alt with a letter or digit: a system character, which types nothing
+    // whether the form takes it or not.
+    if (form && form->Menu() && (form->Menu()->IsShortCut(ShortCut(key, shift)) || form->Menu()->IsMenuKey(key, shift)))
+        return;
+    if (const QChar accel = SystemAccelOf(key, shift);
+        form && !accel.isNull() && form->Perform(CM_DIALOGCHAR, accel.unicode(), m.LParam) != 0)
         return;
     if (Perform(CM_CHILDKEY, m.WParam, reinterpret_cast<LPARAM>(this)) != 0)
         return;

@@ -4,9 +4,11 @@
 // windowless ones), keeps the tab order, takes the keyboard focus and receives keys as virtual-key
 // codes:
 //   CN_KEYDOWN first: the shortcuts of the form's menu and the keys that take its menu bar (F10,
-//   Alt+letter: TMainMenu::IsMenuKey) act and go no further; Tab, arrows, Enter and Esc become
-//   dialog keys of the form (focus moves with Tab in tab order) unless the control wants them
-//   (WM_GETDLGCODE, CM_WANTSPECIALKEY);
+//   Alt+letter: TMainMenu::IsMenuKey) act and go no further; an Alt+letter or digit no menu takes
+//   goes to the form's accelerators (CM_DIALOGCHAR with the upper-case letter or the digit, also
+//   when the control wants characters) and goes no further when one takes it; Tab, arrows, Enter
+//   and Esc become dialog keys of the form (focus moves with Tab in tab order) unless the control
+//   wants them (WM_GETDLGCODE, CM_WANTSPECIALKEY);
 //   then WM_KEYDOWN: the form's OnKeyDown when KeyPreview, then the control's KeyDown/OnKeyDown;
 //   a handler may change the key code (the next one sees the new code) or set it to 0;
 //   WM_CHAR likewise through KeyPress/OnKeyPress; WM_KEYUP through KeyUp/OnKeyUp.

@@ -280,6 +280,19 @@ T_IMPLEMENT_CLASS(TEdit)
     b.Event("OnChange", &TEdit::OnChange);
 }
 
+bool ActsAtCaret(const TMessage &message)
+{
+    switch (message.Msg) {
+    case WM_KEYDOWN:
+    case WM_CHAR:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP: return true;
+    case WM_MOUSEMOVE: return (message.WParam & MK_LBUTTON) != 0;
+    default: return false;
+    }
+}
+
 QString ApplyCharCase(const QString &text, TEditCharCase charCase)
 {
     switch (charCase) {
@@ -681,12 +694,7 @@ void TCustomEdit::DefaultHandler(TMessage &message)
         message.Result = 1;
         return;
     }
-    // Keys and presses go on to the widget at the edit's caret also while the widget has no
-    // focus (the framework focuses a control before its window is active).
-    const bool acts = message.Msg == WM_KEYDOWN || message.Msg == WM_CHAR || message.Msg == WM_LBUTTONDOWN ||
-                      message.Msg == WM_LBUTTONDBLCLK || message.Msg == WM_LBUTTONUP ||
-                      (message.Msg == WM_MOUSEMOVE && (message.WParam & MK_LBUTTON));
-    if (FSelectionKept && acts)
+    if (FSelectionKept && ActsAtCaret(message))
         WithSelection([&](QLineEdit *) { inherited::DefaultHandler(message); });
     else
         inherited::DefaultHandler(message);

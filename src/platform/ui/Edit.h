@@ -204,3 +204,9 @@ QString ApplyCharCase(const QString &text, TEditCharCase charCase);
 // nothing of the edit is accepted.
 bool ApplyTypingRules(const QString &before, QString &after, int &caret, TEditCharCase charCase, bool numbersOnly,
                       int maxLength);
+
+// A message a line edit acts on at its caret and selection (a key, a typed character, a press,
+// release or drag of the left button): it goes on to the widget with the selection kept shown in
+// it, also while the widget has no focus (the framework focuses a control before its window is
+// active).
+bool ActsAtCaret(const TMessage &message);

@@ -18,8 +18,6 @@ class QPoint;
 class TComponent;
 class TPopupMenu;
 
-// The point WM_CONTEXTMENU carries when the keyboard asked for the menu: it goes to the caret.
-constexpr TPoint KeyboardMenuPoint(-1, -1);
 // Just below the caret of a line edit, in its own coordinates: where the menu the keyboard opens goes.
 QPoint BelowCaret(const QLineEdit &edit);
 // Shift+F10 and the Menu key (a WM_KEYDOWN with this state of Ctrl and Shift): they open the

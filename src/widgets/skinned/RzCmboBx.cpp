@@ -1010,6 +1010,11 @@ void TRzCustomComboBox::WndProc(TMessage &m)
         if (FReadOnly && (list || ButtonRect().Contains(LParamToPoint(m.LParam))))
             return;
         break;
+    case CN_KEYDOWN:
+        // The character a system key brings comes right after it: any plain key down between, a
+        // dialog key too, ends its pass.
+        FSysKeyDown = false;
+        break;
     case WM_KEYDOWN:
         if (list && !ListKeyDown(m))
             return;

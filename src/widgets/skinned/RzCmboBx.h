@@ -16,7 +16,8 @@
 // key beeps (BeepOnInvalidKey) and is dropped. Backspace shortens the search text and completes
 // again. Setting Text by code (csDropDown) selects the first item it begins with. An empty text
 // completes to nothing (every item begins with it). The key-press event comes once for each key,
-// before the search.
+// before the search. Only a character that follows a system key (one pressed with Alt) with no
+// plain key down between goes to the edit part unsearched: it is the one the system key brings.
 //
 // Typing in the list styles: each character extends SearchString and selects the first item that
 // begins with it (OnClick, OnChange); a character that matches nothing beeps. The search starts
@@ -242,7 +243,7 @@ private:
     bool FTabOnEnter = false;
     bool FTyping = false;
     bool FEnterPressed = false;
-    bool FSysKeyDown = false;
+    bool FSysKeyDown = false;  // a system key went down and no plain key since: its character passes
     bool FReadOnly = false;
     bool FInControl = false;
     bool FOverControl = false;

@@ -1,8 +1,9 @@
 // What a key chord types, as the window system delivers it (Qt key events with their modifiers and
 // text): only a key pressed alone or with Shift types, in a box and in a list, which looks its
-// items up by typed characters. Alt makes a menu key, Ctrl a command, Super one of the desktop's;
-// a character of the layout's third level (AltGr) types as any other. And of the keys with Ctrl
-// that stand for a character, Qt's line edit hears only those the system's edit has.
+// items up by typed characters. Alt makes a menu key, Ctrl a command; a key with Super is the
+// desktop's and reaches no control at all, nor an open list. A character of the layout's third
+// level (AltGr) types as any other. And of the keys with Ctrl that stand for a character, Qt's line
+// edit hears only those the system's edit has.
 
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -94,10 +96,10 @@ const ChordCase kChordCases[] = {
      .text = "Q",
      .typed = "Q",
      .item = "Quiet"},
-    // The window system reports the third level's key neither as Alt nor as Ctrl.
+    // The window system reports the third level's key as a group switch, neither as Alt nor as Ctrl.
     {.name = "AltGr's third level types, @ on a German layout",
      .key = Qt::Key_At,
-     .modifiers = kNone,
+     .modifiers = Qt::GroupSwitchModifier,
      .text = "@",
      .typed = "@",
      .item = "@ home"},
@@ -142,6 +144,125 @@ TEST_P(KeyChords, TypeOnlyAloneOrWithShift)
 }
 
 INSTANTIATE_TEST_SUITE_P(Chords, KeyChords, ::testing::ValuesIn(kChordCases), stdtest::ParamName());
+
+// ---- Super keys ------------------------------------------------------------------------------
+
+// Counts the key messages the focused controls hear (OnKeyDown, OnKeyPress, OnKeyUp).
+class SuperKeys : public KeyChordsBase, public ::testing::Test {
+protected:
+    SuperKeys()
+    {
+        for (TWinControl *c : {static_cast<TWinControl *>(edit), static_cast<TWinControl *>(editable),
+                               static_cast<TWinControl *>(list)}) {
+            c->OnKeyDown = [this](TObject *, WORD &, TShiftState) { ++downs; };
+            c->OnKeyPress = [this](TObject *, QChar &) { ++chars; };
+            c->OnKeyUp = [this](TObject *, WORD &, TShiftState) { ++ups; };
+        }
+    }
+    // A key press or release alone, as the window system reports it.
+    void Send(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat = false)
+    {
+        QKeyEvent e(type, key, modifiers, QString(), autoRepeat);
+        QApplication::sendEvent(form->Window(), &e);
+    }
+
+    int downs = 0, chars = 0, ups = 0;
+};
+
+// The keys that move, delete, choose and leave in a box or a list: with the Super key they are the
+// desktop's, and no control hears them.
+TEST_F(SuperKeys, ReachNoControl)
+{
+    struct Key {
+        const char *name;
+        int key;
+        const char *text;
+    };
+    const Key keys[] = {{"Up", Qt::Key_Up, ""},
+                        {"Down", Qt::Key_Down, ""},
+                        {"PgUp", Qt::Key_PageUp, ""},
+                        {"PgDn", Qt::Key_PageDown, ""},
+                        {"Home", Qt::Key_Home, ""},
+                        {"End", Qt::Key_End, ""},
+                        {"Backspace", Qt::Key_Backspace, "\b"},
+                        {"Delete", Qt::Key_Delete, "\x7f"},
+                        {"Tab", Qt::Key_Tab, "\t"},
+                        {"Return", Qt::Key_Return, "\r"}};
+    const std::pair<TWinControl *, const char *> boxes[] = {
+        {edit, "an edit"}, {editable, "an editable list"}, {list, "a list"}};
+    for (const auto &[box, where] : boxes)
+        for (const Key &k : keys) {
+            SCOPED_TRACE(std::string(where) + ", Super+" + k.name);
+            edit->SetText(QStringLiteral("50"));
+            editable->SetText(QStringLiteral("LK"));
+            list->SetItemIndex(1);
+            box->SetFocus();
+            edit->SetSelStart(1);
+            editable->SetSelStart(1);
+            changes = downs = chars = ups = 0;
+            Press(k.key, Qt::MetaModifier, QString::fromLatin1(k.text));
+            EXPECT_TRUE(box->Focused());
+            EXPECT_EQ(edit->Text().toStdString(), "50");
+            EXPECT_EQ(editable->Text().toStdString(), "LK");
+            EXPECT_EQ(list->Text().toStdString(), "5 kHz");
+            EXPECT_FALSE(list->DroppedDown());
+            list->SetDroppedDown(false);
+            EXPECT_EQ(changes, 0);
+            EXPECT_EQ(downs, 0);
+            EXPECT_EQ(chars, 0);
+            EXPECT_EQ(ups, 0);
+        }
+}
+
+// A key's release is dropped exactly when its press was: one pressed alone comes up also when the
+// Super key went down meanwhile; one pressed with it stays silent, its repeats and release too,
+// also when the Super key comes up first.
+TEST_F(SuperKeys, AKeyComesUpExactlyWhenItCameDown)
+{
+    edit->SetFocus();
+    Send(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    Send(QEvent::KeyRelease, Qt::Key_Left, Qt::MetaModifier);
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 1) << "pressed alone, released with Super held";
+
+    downs = ups = 0;
+    Send(QEvent::KeyPress, Qt::Key_Left, Qt::MetaModifier);
+    Send(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, true);
+    Send(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
+    EXPECT_EQ(downs, 0) << "pressed with Super, repeated and released after it";
+    EXPECT_EQ(ups, 0) << "pressed with Super, repeated and released after it";
+
+    Send(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    Send(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
+    EXPECT_EQ(downs, 1) << "the same key alone again";
+    EXPECT_EQ(ups, 1) << "the same key alone again";
+}
+
+// An open drop-down list holds the keys while it is open: the window system gives them to the
+// list, not to the control's own widget. With the Super key they choose nothing there either.
+TEST_F(SuperKeys, ChooseNothingInAnOpenList)
+{
+    editable->Items()->Assign(list->Items());
+    for (TComboBox *box : {editable, list}) {
+        SCOPED_TRACE(box == editable ? "an editable list" : "a list");
+        box->SetFocus();
+        box->SetItemIndex(1);
+        box->SetDroppedDown(true);
+        QWidget *popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        QWidget *receiver = popup->focusWidget() ? popup->focusWidget() : popup;
+        for (int key : {Qt::Key_Down, Qt::Key_End, Qt::Key_Return}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::MetaModifier);
+            QApplication::sendEvent(receiver, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::MetaModifier);
+            QApplication::sendEvent(receiver, &release);
+        }
+        EXPECT_TRUE(box->DroppedDown());
+        EXPECT_EQ(box->ItemIndex(), 1);
+        EXPECT_EQ(changes, 0);
+        box->SetDroppedDown(false);
+    }
+}
 
 // Records the keys with Ctrl that reach a widget.
 class CtrlKeySpy : public QObject {

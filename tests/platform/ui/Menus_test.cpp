@@ -11,7 +11,9 @@
 #include "StdTestApp.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -330,5 +332,27 @@ TEST_P(MenuKeys, TakeTheMenuBarAsTheSystemsDo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MenuKeys, ::testing::ValuesIn(kMenuKeyCases), stdtest::ParamName());
+
+// An open menu holds the keys while it is open: the window system gives them to it, not to a
+// control. With the Super key they are the desktop's: they move nothing in it and choose nothing.
+TEST_F(MenuBarKeys, SuperKeysActNowhereInAnOpenMenu)
+{
+    TInputRouter::Key('F', {ssAlt}, u'f');
+    QMenu *drop = file->SubMenu();
+    ASSERT_TRUE(drop->isVisible());
+    ASSERT_EQ(QApplication::activePopupWidget(), drop);
+    QAction *highlighted = drop->activeAction();
+    for (int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Return}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::MetaModifier);
+        QApplication::sendEvent(drop, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::MetaModifier);
+        QApplication::sendEvent(drop, &release);
+    }
+    EXPECT_TRUE(drop->isVisible());
+    EXPECT_EQ(drop->activeAction(), highlighted);
+    EXPECT_EQ(menu->MenuBar()->activeAction(), file->Action());
+    EXPECT_TRUE(clicks.isEmpty()) << clicks.join(' ').toStdString();
+    drop->hide();
+}
 
 }  // namespace

@@ -346,6 +346,36 @@ TEST_P(ComboKeys, EventsAndState)
 
 INSTANTIATE_TEST_SUITE_P(Sequences, ComboKeys, ::testing::ValuesIn(kKeyCases), stdtest::ParamName());
 
+// A character passes the search unlooked-up only right after a system key: after an Alt chord a
+// plain key down (End) ends that, and a letter matching no item is refused as ever.
+TEST(RzComboBox, APlainKeyAfterAnAltChordIsRefusedAsEver)
+{
+    struct Chord {
+        const char *name;
+        std::vector<std::pair<WORD, TShiftState>> keys;
+    };
+    const Chord chords[] = {
+        {"Alt+Down, then Alt+Up", {{VK_DOWN, {ssAlt}}, {VK_UP, {ssAlt}}}},
+        {"Alt+Q", {{'Q', {ssAlt}}}},
+        {"Alt+Shift+5", {{'5', {ssAlt, ssShift}}}},
+    };
+    for (const Chord &chord : chords) {
+        SCOPED_TRACE(chord.name);
+        Combos f;
+        f.combo->SetAllowEdit(false);  // as the slope lists
+        f.combo->SetItemIndex(1);
+        f.combo->SetFocus();
+        for (const auto &[key, shift] : chord.keys)
+            TInputRouter::Key(key, shift);
+        ASSERT_FALSE(f.combo->DroppedDown());
+        f.log.clear();
+        TInputRouter::Key(VK_END);
+        f.Type(f.combo, "x");
+        EXPECT_EQ(f.combo->Text().toStdString(), "BW -12");
+        EXPECT_EQ(f.log, Events{"combo key x"});
+    }
+}
+
 // ---- State by code -------------------------------------------------------------------------------
 
 TEST(RzComboBox, TextByCodeSelectsTheFirstItemItBeginsWith)
