@@ -6,7 +6,9 @@
 // are assembled into frames (FrameAssembler); each complete frame is handed to the owner window
 // with WM_DEVICE_FRAME, which waits until the window has handled it (so whatever the window sends
 // in reply is queued), and then, when the frame was the answer to the one in flight (it came from
-// the processor asked), the next queued frame goes out. When nothing has been given for
+// the processor asked), the next queued frame goes out, unless answers to other copies of the
+// frame answered are still owed (LinkTransport): then it goes out once they have come or are
+// taken as lost, and the queue stays busy until then. When nothing has been given for
 // PollInterval ms and the link is idle, the transport sends the idle poll (command 18).
 // A frame that finds the queue full is reported as LINK_ERR_TIMEOUT (the link is broken), never
 // dropped unnoticed. Close leaves the transport as new: it can be opened again.
@@ -137,6 +139,7 @@ public:
 
 protected:
     void FrameGivenUp() override { queue_.Failed(); }
+    void OwedAnswersLost() override { SendNext(); }
 
 private:
     void Give(const BSTM &frame, bool keepDuplicates, bool framed)
@@ -175,15 +178,15 @@ private:
         if constexpr (Link::LogsReceivedFrames)
             this->Sink().Log(TrafficLine::ComRead, frame.data(), static_cast<int>(frame.size()));
         const bool answer = Framed.load() != FrameAssembler::FramedMode || this->IsAnswer(frame);
-        if (answer)
-            this->FrameAnswered();
+        const bool next = answer && this->FrameAnswered();
         if (!this->Sink().Deliver(WM_DEVICE_FRAME, frame, ms))
             return;  // the transport is closing: start nothing
-        if (answer)
+        if (next)
             SendNext();
     }
 
-    // After the owner has handled a frame: the next queued frame, or idle.
+    // On the worker, once the frame in flight is done with (answered, and no answer is owed): the
+    // next queued frame, or idle.
     void SendNext()
     {
         std::optional<BSTM> next;

@@ -109,6 +109,7 @@ bool LinkTransport::CopyIn(const std::uint8_t *bytes, int count)
     std::copy(bytes, bytes + count, txBuffer_.begin());
     txLength_ = count;
     ++txGeneration_;
+    copyWaitMs_ = 0;
     Retry.FrameGiven();
     return true;
 }
@@ -146,10 +147,27 @@ std::uint64_t LinkTransport::ResendCycleMs()
     return static_cast<std::uint64_t>(timeouts) * static_cast<std::uint64_t>(waitTimeout_.load());
 }
 
-void LinkTransport::FrameAnswered()
+std::uint64_t LinkTransport::OwedAnswersMs()
 {
     os::CriticalSectionLock lock(Lock);
-    Retry.FrameDone();
+    return static_cast<std::uint64_t>(Retry.TimeoutsHeld()) * static_cast<std::uint64_t>(copyWaitMs_);
+}
+
+void LinkTransport::NoteCopy()
+{
+    copyWaitMs_ = std::max(copyWaitMs_, waitTimeout_.load());
+}
+
+int LinkTransport::NextWaitMs()
+{
+    os::CriticalSectionLock lock(Lock);
+    return Retry.TimeoutsHeld() > 0 ? copyWaitMs_ : waitTimeout_.load();
+}
+
+bool LinkTransport::FrameAnswered()
+{
+    os::CriticalSectionLock lock(Lock);
+    return Retry.Answered();
 }
 
 bool LinkTransport::IsAnswer(const BSTM &frame)
@@ -202,7 +220,7 @@ void LinkTransport::Run()
     for (;;) {
         if (stopping_.load())
             break;
-        const os::WaitResult r = Wait(events, fds, waitTimeout_.load());
+        const os::WaitResult r = Wait(events, fds, NextWaitMs());
         if (r.status == os::WaitStatus::Timeout) {
             OnWaitTimeout();
             continue;
@@ -259,6 +277,7 @@ void LinkTransport::WriteGiven()
     {
         os::CriticalSectionLock lock(Lock);
         Retry.FrameWritten();
+        NoteCopy();
         frame.assign(txBuffer_.begin(), txBuffer_.begin() + txLength_);
         generation = txGeneration_;
     }
@@ -278,8 +297,10 @@ void LinkTransport::OnWaitTimeout()
         generation = txGeneration_;
         // A resend writes only a frame that has not been given up (byte 0 cleared); an extra
         // write goes out whatever it holds.
-        if (action == TimeoutAction::ExtraWrite || (action == TimeoutAction::Resend && txBuffer_[0] != 0))
+        if (action == TimeoutAction::ExtraWrite || (action == TimeoutAction::Resend && txBuffer_[0] != 0)) {
             frame.assign(txBuffer_.begin(), txBuffer_.begin() + txLength_);
+            NoteCopy();
+        }
         if (action == TimeoutAction::Report) {
             txBuffer_[0] = 0;
             detail = TxByte(FrameAddressOffset);
@@ -290,6 +311,8 @@ void LinkTransport::OnWaitTimeout()
         Write(frame, generation);
     if (action == TimeoutAction::Report)
         OnError(LINK_ERR_TIMEOUT, detail);
+    else if (action == TimeoutAction::SendNext)
+        OwedAnswersLost();
 }
 
 void LinkTransport::Write(const BSTM &frame, std::uint64_t generation)

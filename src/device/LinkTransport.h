@@ -12,7 +12,10 @@
 // A received frame answers the pending frame only when it comes from the processor that was asked:
 // its source byte is the pending frame's address byte, or that frame went to every processor
 // (address 255). Any other frame is still delivered, but the pending frame keeps waiting: its
-// resends and its failure report run as if nothing had come.
+// resends and its failure report run as if nothing had come. A frame written more than once may
+// bring one answer per copy: the next frame waits until those have come too, or until they are
+// taken as lost (RetryEngine), so that none of them can be taken for its answer. Meanwhile the
+// worker's wait is as long as it was between those copies, whatever reply wait is set since.
 //
 // Close stops the worker even while it is handing a frame to the GUI thread: the delivery is
 // abandoned first, then the worker is joined, and only then is anything it uses closed. What was
@@ -65,6 +68,9 @@ public:
     // its whole resend cycle at the present reply wait and counts (RetryEngine). Until then a late
     // answer is still taken. Any thread.
     std::uint64_t ResendCycleMs();
+    // How long after the last answer the next frame may still wait for answers owed to the copies
+    // of the frame answered last: 0 when none is owed. Any thread.
+    std::uint64_t OwedAnswersMs();
     // True from a successful Open until the worker ends.
     bool IsOpen() const { return isOpen_.load(); }
 
@@ -114,8 +120,13 @@ protected:
 
     // Worker thread: whether a complete received frame answers the pending frame (see above).
     bool IsAnswer(const BSTM &frame);
-    // The answer to the pending frame arrived: no more resends or reports for it.
-    void FrameAnswered();
+    // An answer from the processor asked arrived (the pending frame's, or one owed to the frame
+    // answered last): no more resends or reports for the pending frame. True when the next frame
+    // may go out now.
+    bool FrameAnswered();
+    // Worker thread, without the lock: the answers still owed to the frame answered last were taken
+    // as lost, and the next frame may go out.
+    virtual void OwedAnswersLost() {}
     // Detail of a report: a byte of the pending frame (0 when it is shorter). Under Lock.
     std::uint8_t TxByte(std::size_t index) const;
     // Under Lock: the address byte of the pending frame.
@@ -144,6 +155,10 @@ private:
     bool CopyIn(const std::uint8_t *bytes, int count);
     // Ends the worker with a report (unless it is being stopped anyway).
     void EndWithReport(std::uint32_t code, std::size_t detailIndex);
+    // Under Lock: a copy of the pending frame goes out now.
+    void NoteCopy();
+    // The worker's next wait: the reply wait, or while answers are owed the wait between the copies.
+    int NextWaitMs();
 
     std::unique_ptr<TransportSink> sink_;
     os::WorkerThread worker_;
@@ -157,5 +172,6 @@ private:
     std::vector<std::uint8_t> txBuffer_;
     int txLength_ = 0;
     std::uint64_t txGeneration_ = 0;  // counts the frames handed to Send
+    int copyWaitMs_ = 0;              // the longest reply wait after a write of the pending frame
     std::vector<std::uint8_t> received_;
 };

@@ -5,20 +5,41 @@ void RetryEngine::FrameGiven()
     awaiting_ = true;
     RetryCounter = 0;
     extraWaits_ = 0;
+    copies_ = 0;
+    owed_ = 0;
+}
+
+bool RetryEngine::Answered()
+{
+    silentWaits_ = 0;
+    if (awaiting_) {
+        awaiting_ = false;
+        owed_ = copies_ > 1 ? copies_ - 1 : 0;
+    } else if (owed_ > 0) {
+        --owed_;
+    }
+    return owed_ == 0;
 }
 
 TimeoutAction RetryEngine::OnTimeout(std::uint8_t command)
 {
-    if (!awaiting_)
-        return TimeoutAction::None;
+    if (!awaiting_) {
+        if (owed_ == 0 || ++silentWaits_ < OwedAnswerWaits)
+            return TimeoutAction::None;
+        owed_ = 0;
+        silentWaits_ = 0;
+        return TimeoutAction::SendNext;
+    }
     const bool serial = rules_ == RetryRules::Serial;
     if (serial && ExtraWrites > 0) {
         --ExtraWrites;
+        ++copies_;
         return TimeoutAction::ExtraWrite;
     }
     if (RetryCounter < RetryLimit) {
         extraWaits_ = 0;
         ++RetryCounter;
+        ++copies_;
         return TimeoutAction::Resend;
     }
     if (serial || extraWaits_ >= ExtraWaitsBeforeReport || command == ReportAtOnceCommand) {

@@ -301,8 +301,9 @@ void DeviceSession::OnAcknowledge()
 {
     // Edits and polls get the same acknowledgement as the exchanges' requests: one that comes while
     // the exchange's request still waits in the send queue answers a frame given before it. The
-    // request goes out only once this delivery has been handled, so its own acknowledgement always
-    // comes after it has left.
+    // request goes out only once this delivery has been handled and every copy written of the
+    // frames before it has had its answer or is taken as lost (LinkTransport), so its own
+    // acknowledgement always comes after it has left.
     if (RequestWaits())
         return;
     const SessionStep step = Step;
@@ -383,9 +384,12 @@ void DeviceSession::ArmExchangeGuard()
     // more, and the transport has either had its answer or reported the failure itself; with no
     // progress by then, the exchange will not finish. The cycle counts from the request's write:
     // while the request waits behind other frames, each frame delivered starts the guard again,
-    // and the answer to the frame just ahead of it is delivered right before it goes out.
+    // and the answer to the frame just ahead of it is delivered right before it goes out, or
+    // before the transport waits out the answers still owed to that frame's other copies.
     std::uint64_t limit = 2 * std::uint64_t{linkTimeout_};
-    WithActive([&limit](auto &proc) { limit = proc.ResendCycleMs() + static_cast<std::uint64_t>(proc.GetTimeout()); });
+    WithActive([&limit](auto &proc) {
+        limit = proc.OwedAnswersMs() + proc.ResendCycleMs() + static_cast<std::uint64_t>(proc.GetTimeout());
+    });
     longestGuard_ = std::max(longestGuard_, limit);
     tmExchangeGuard->SetEnabled(false);
     tmExchangeGuard->SetInterval(

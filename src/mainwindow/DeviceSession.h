@@ -27,11 +27,12 @@
 // reset) run only while connected. Each stops the level poll, shows the progress window and is then
 // driven by the processor's replies: acknowledgements continue the step the exchange set once its
 // request has gone out (one that comes while the request still waits behind frames given before it
-// answers one of those, an edit or a poll), and the replies of its own (the device header 25,
-// preset blocks 40, download block acknowledgements 37) act only while it waits for them. They end
-// with the level poll running again, or, after a download, with the link closed. An exchange that
-// makes no progress fails like the full read; so does a preset file's transfer, whose every reply
-// is progress until the level reply ends it.
+// answers one of those, an edit or a poll, or one of their resent copies: the transport holds the
+// request back until those are answered or taken as lost), and the replies of its own (the device
+// header 25, preset blocks 40, download block acknowledgements 37) act only while it waits for
+// them. They end with the level poll running again, or, after a download, with the link closed. An
+// exchange that makes no progress fails like the full read; so does a preset file's transfer, whose
+// every reply is progress until the level reply ends it.
 //
 //   store    38 name, ack; 33 [preset], ack; 18
 //   recall   32 [preset], ack; 39 [b] and reply 36 for b = 0..10; 18

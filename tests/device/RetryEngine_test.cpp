@@ -6,7 +6,7 @@
 
 namespace {
 
-// One letter per time-out: R resend, E extra write, P report, . nothing.
+// One letter per time-out: R resend, E extra write, P report, N the next frame may go, . nothing.
 std::string TimeOuts(RetryEngine &e, int timeouts, std::uint8_t command = 16)
 {
     std::string out;
@@ -15,6 +15,7 @@ std::string TimeOuts(RetryEngine &e, int timeouts, std::uint8_t command = 16)
         case TimeoutAction::Resend: out += 'R'; break;
         case TimeoutAction::ExtraWrite: out += 'E'; break;
         case TimeoutAction::Report: out += 'P'; break;
+        case TimeoutAction::SendNext: out += 'N'; break;
         case TimeoutAction::None: out += '.'; break;
         }
     }

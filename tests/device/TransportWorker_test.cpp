@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -208,6 +209,124 @@ TYPED_TEST(HostLinks, OnlyTheProcessorAskedEndsTheWait)
             EXPECT_EQ(rig.host.Writes(), (std::vector<BSTM>{Request(CMD_IDENTITY, c.to), Request(CMD_IDENTITY, c.to)}));
             EXPECT_EQ(rig.link->QueuedFrames().size(), 1u) << "the queue waited";
         }
+    }
+}
+
+// A link whose reply waits run out only when the test says so: each Tick is one silent time-out
+// at the worker's next wait, and returns once the worker has dealt with it, with the length that
+// wait was given. Received bytes and frames to send wake the worker as usual.
+template <class T>
+class TickedWait : public T {
+public:
+    using T::T;
+    ~TickedWait() override { this->Shutdown(); }
+    int Tick()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            ++ticks_;
+        }
+        EXPECT_TRUE(Eventually([&] {
+            std::lock_guard lock(mutex_);
+            return ticks_ == 0 && waits_ > takenAt_;  // the worker waits again
+        }));
+        std::lock_guard lock(mutex_);
+        return takenMs_;
+    }
+
+protected:
+    os::WaitResult Wait(std::span<os::AutoResetEvent *const> events, std::span<const int> fds, int timeoutMs) override
+    {
+        {
+            std::lock_guard lock(mutex_);
+            ++waits_;
+        }
+        for (;;) {
+            {
+                std::lock_guard lock(mutex_);
+                if (ticks_ > 0) {
+                    --ticks_;
+                    takenAt_ = waits_;
+                    takenMs_ = timeoutMs;
+                    return {os::WaitStatus::Timeout, -1, 0};
+                }
+            }
+            const os::WaitResult r = T::Wait(events, fds, 1);
+            if (r.status != os::WaitStatus::Timeout)
+                return r;
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    int ticks_ = 0;
+    std::uint64_t waits_ = 0;    // waits begun by the worker
+    std::uint64_t takenAt_ = 0;  // the wait that took the last tick
+    int takenMs_ = 0;            // and its length
+};
+
+// The processor answers every copy of a frame it receives, and the protocol numbers none: a frame
+// written three times may bring three answers. The next frame goes out only once they have come,
+// or once two waits as long as those between the copies have passed without one, so that none of
+// them is taken for its answer: it is resent when its own does not come, and its own ends its wait.
+TYPED_TEST(HostLinks, TheNextFrameWaitsForTheAnswersToEveryCopyOfTheLast)
+{
+    struct Case {
+        const char *name;
+        int answers;      // to the three copies of the first frame
+        bool givenLater;  // the next frame is given once the first is answered, to an idle queue
+    };
+    const Case cases[] = {
+        {.name = "every copy answered", .answers = 3, .givenLater = false},
+        {.name = "every copy answered, the next frame given after the first answer", .answers = 3, .givenLater = true},
+        {.name = "an answer lost", .answers = 2, .givenLater = false},
+    };
+    const BSTM first = Request(CMD_STORE_PRESET, 7, {3}), next = Request(CMD_RECALL_PRESET, 7, {2});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig<TickedWait<TypeParam>> rig;
+        rig.sink->pumped = true;  // while the test handles a delivery, the worker waits in it
+        ASSERT_TRUE(rig.link->Open());
+        rig.link->SetRetryCount(2);
+        rig.link->SetPollPaused(1);
+        rig.link->SetTimeout(500);
+        rig.link->SendFrame(first, true);
+        if (!c.givenLater)
+            rig.link->SendFrame(next, true);
+        ASSERT_TRUE(rig.host.WaitForWrites(1));
+        rig.link->Tick();
+        rig.link->Tick();
+        ASSERT_EQ(rig.host.Writes(), std::vector<BSTM>(3, first)) << "written, resent twice";
+        rig.link->SetTimeout(60000);  // as an exchange sets its own reply wait
+
+        for (int k = 1; k <= c.answers; ++k) {
+            rig.Answer(Reply(CMD_ACK));
+            ASSERT_TRUE(rig.sink->WaitForPending());
+            // The worker was done with the answer before when it began to deliver this one.
+            if (k > 1) {
+                EXPECT_EQ(rig.host.WriteCount(), 3u) << "answer " << k - 1 << " let nothing out";
+            }
+            ASSERT_TRUE(rig.sink->Pump());
+            if (k == 1 && c.givenLater)
+                rig.link->SendFrame(next, true);
+        }
+        if (c.answers < 3) {
+            EXPECT_EQ(rig.link->Tick(), 500) << "as long as the wait between the copies";
+            EXPECT_EQ(rig.host.WriteCount(), 3u) << "one silent wait: the last answer may still come";
+            EXPECT_EQ(rig.link->Tick(), 500);
+        }
+        ASSERT_TRUE(rig.host.WaitForWrites(4));
+        EXPECT_EQ(rig.host.Writes()[3], next);
+
+        EXPECT_EQ(rig.link->Tick(), 60000) << "its own reply wait";
+        EXPECT_EQ(rig.host.Writes(), (std::vector<BSTM>{first, first, first, next, next}))
+            << "no answer of its own: resent";
+        for (int k = 0; k < 2; ++k) {
+            rig.Answer(Reply(CMD_ACK));
+            ASSERT_TRUE(rig.sink->Pump());
+        }
+        ASSERT_TRUE(Eventually([&] { return !rig.link->Busy(); })) << "idle once both copies are answered";
+        EXPECT_TRUE(rig.sink->Errors().empty());
     }
 }
 

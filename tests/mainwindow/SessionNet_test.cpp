@@ -70,6 +70,24 @@ protected:
         ASSERT_TRUE(sim.WaitForFrames(1, 5000));
     }
 
+    // The exchange has ended with its last request, the poll, and the link is up.
+    void ExpectEndedWithTheLinkUp()
+    {
+        EXPECT_TRUE(PumpUntil([&] {
+            const auto log = sim.FrameLog();
+            return !log.empty() && log.back().command == CMD_POLL;
+        }));
+        EXPECT_TRUE(session->IsConnected());
+        EXPECT_EQ(view.linkBrokenCalls, 0);
+    }
+    // How many frames with the command the processor has received.
+    std::size_t Copies(std::uint8_t command) const
+    {
+        const auto log = sim.FrameLog();
+        return static_cast<std::size_t>(
+            std::count_if(log.begin(), log.end(), [&](const devsim::LoggedFrame &f) { return f.command == command; }));
+    }
+
     TManualClockScope clock;
     devsim::Simulator sim;
     FakeSessionView view;
@@ -184,19 +202,14 @@ TEST_F(NetSessionTest, AnAnswerTwoAndAHalfSecondsLateCompletesTheUpload)
     EXPECT_TRUE(view.progressVisible);
     sim.SetFaults({});  // the answer on its way stays late; the rest come at once
     ASSERT_TRUE(PumpUntil([&] { return !view.progressVisible; }, 10000));
-    // The upload's last request.
-    EXPECT_TRUE(PumpUntil([&] {
-        const auto log = sim.FrameLog();
-        return !log.empty() && log.back().command == CMD_POLL;
-    }));
-    EXPECT_TRUE(session->IsConnected());
-    EXPECT_EQ(view.linkBrokenCalls, 0);
+    ExpectEndedWithTheLinkUp();
 }
 
 // The upload starts while a level request is in flight and its answer is held: the upload's request
-// waits behind it and goes out only when that answer comes, 6 s later (within the level request's
-// own cycle of 7 s). Its own answer then comes 2.5 s after it went out. The exchange waits for the
-// frame ahead as for its own request, completes, and the link stays up.
+// waits behind it (nothing reaches the processor before the level request's resend, a reply wait
+// later) and goes out only when that answer comes, 6 s later (within the level request's own cycle
+// of 7 s). Its own answer then comes 2.5 s after it went out. The exchange waits for the frame
+// ahead as for its own request, completes, and the link stays up.
 TEST_F(NetSessionTest, AnExchangeWhoseRequestWaitsBehindAFrameInFlightWaitsForThatFrameToo)
 {
     ConnectIdleWithAPreset();
@@ -209,6 +222,7 @@ TEST_F(NetSessionTest, AnExchangeWhoseRequestWaitsBehindAFrameInFlightWaitsForTh
     TManualClock::Advance(300);  // the level poll asks
     ASSERT_TRUE(PumpUntil([&] { return sim.Received(CMD_LEVELS); }));
     session->UploadAllPresets();
+    ASSERT_TRUE(PumpUntil([&] { return Copies(CMD_LEVELS) >= 2 || sim.Received(CMD_READ_EEPROM); }));
     EXPECT_FALSE(sim.Received(CMD_READ_EEPROM));
     TManualClock::Advance(6000);
     EXPECT_TRUE(session->IsExchangeRunning());
@@ -239,13 +253,14 @@ std::vector<LCmd> EditsByTurns()
     return edits;
 }
 
-// Eight edits are queued when the upload starts, and each of them is answered only 2.5 s after it
-// went out, once the transport has resent it twice: the upload's request goes out 200 s after it
-// was given, long past two resend cycles (150 s at a reply wait of 10 s). Each answer is held on
-// the processor while the session's clock moves on; the transport's own waits run in real time and
-// never run out meanwhile. The exchange's guard counts from the write of its request: an answer
-// within the transport's cycle (70 s) completes the upload with the link up, and with none for the
-// cycle and one reply wait more the exchange ends as a broken link.
+// Eight edits are queued when the upload starts, and each of them is answered 25 s of the
+// session's clock after it went out (two reply waits of 10 s and a half: as late as an answer the
+// transport still takes after two resends): the upload's request goes out 200 s after it was
+// given, long past two resend cycles and a reply wait (150 s). Each answer is held on the processor
+// while the session's clock moves on; the transport's own waits run in real time and never run out
+// meanwhile, so nothing is resent. The exchange's guard counts from the write of its request: an
+// answer within the transport's cycle (70 s) completes the upload with the link up, and with none
+// for the cycle and one reply wait more the exchange ends as a broken link.
 struct QueuedAheadCase {
     const char *name;
     bool answered;  // the request's answer comes just before the transport's cycle ends, or never
@@ -400,16 +415,77 @@ TEST_P(AckedExchangeTest, AnExchangeTakesNoEditsAcknowledgementForItsOwn)
     ASSERT_TRUE(PumpUntil([&] { return !session->IsExchangeRunning(); }, 20000));
     EXPECT_FALSE(view.progressVisible);
     EXPECT_EQ(view.progressCloses, closes + (c.showsProgress ? 1 : 0));
-    // The exchange's last request.
-    EXPECT_TRUE(PumpUntil([&] {
-        const auto log = sim.FrameLog();
-        return !log.empty() && log.back().command == CMD_POLL;
-    }));
-    EXPECT_TRUE(session->IsConnected());
-    EXPECT_EQ(view.linkBrokenCalls, 0);
+    ExpectEndedWithTheLinkUp();
 }
 
 INSTANTIATE_TEST_SUITE_P(NetSession, AckedExchangeTest, ::testing::ValuesIn(AckedExchangeCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The processor answers every copy of a frame it receives, and the protocol numbers no request. A
+// gain edit whose answer the processor holds is written three times or more (a reply wait of
+// 300 ms), and a recall is given behind it. The edit's answers are let go together, and the
+// processor answers the recall's first copy at once, holds that answer, or loses it. The recall
+// takes none of the edit's answers for its own: until its own answer comes it stays at its first
+// step with its progress window open and asks for no program block, a copy whose answer is held or
+// lost is resent, and the recall then completes with the link up.
+enum class FirstCopy { Answered, Held, Lost };
+struct OwnAnswerCase {
+    const char *name;
+    FirstCopy recall;  // what the processor does with the recall's first copy
+};
+void PrintTo(const OwnAnswerCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+constexpr OwnAnswerCase OwnAnswerCases[] = {
+    {.name = "AnsweredAtOnce", .recall = FirstCopy::Answered},
+    {.name = "AnswerHeld", .recall = FirstCopy::Held},
+    {.name = "AnswerLost", .recall = FirstCopy::Lost},
+};
+
+class OwnAnswerTest : public NetSessionTest, public ::testing::WithParamInterface<OwnAnswerCase> {};
+
+TEST_P(OwnAnswerTest, AnExchangeMovesOnOnlyOnItsOwnAnswer)
+{
+    ConnectIdleWithAPreset();
+    if (HasFatalFailure())
+        return;
+    const OwnAnswerCase &c = GetParam();
+    // Short reply waits in real time, and resends enough that no frame is given up however slowly
+    // the test runs.
+    constexpr std::uint32_t WaitMs = 300;
+    session->SetLinkRetries(8);
+    session->SetLinkTimeout(WaitMs);
+    devsim::FaultSettings faults;
+    faults.stalled = {CMD_GAIN};
+    sim.SetFaults(faults);
+    sim.ClearFrameLog();
+    session->SendCommand(CM_MCS_GAIN(1, 0, 100), 0, 1);
+    ASSERT_TRUE(PumpUntil([&] { return Copies(CMD_GAIN) >= 3; }));
+    session->RecallPreset(2);
+    session->SetLinkTimeout(WaitMs);  // in place of the recall's 10 s
+
+    faults = {};
+    if (c.recall == FirstCopy::Held)
+        faults.stalled = {CMD_RECALL_PRESET};
+    else if (c.recall == FirstCopy::Lost)
+        faults.refused = {CMD_RECALL_PRESET};
+    sim.SetFaults(faults);  // the edit's answers go out
+    if (c.recall != FirstCopy::Answered) {
+        // A later frame on the same link: the recall's resend, or the request of its next step.
+        ASSERT_TRUE(PumpUntil([&] { return Copies(CMD_RECALL_PRESET) >= 2 || sim.Received(CMD_READ_PROGRAM_BLOCK); }));
+        EXPECT_FALSE(sim.Received(CMD_READ_PROGRAM_BLOCK)) << "the recall moved on on an answer of the edit";
+        EXPECT_TRUE(session->IsExchangeRunning());
+        EXPECT_EQ(static_cast<int>(session->GetSessionStep()), static_cast<int>(SessionStep::RecallSent));
+        EXPECT_TRUE(view.progressVisible);
+        sim.SetFaults({});
+    }
+    ASSERT_TRUE(PumpUntil([&] { return !session->IsExchangeRunning(); }, 20000));
+    EXPECT_FALSE(view.progressVisible);
+    ExpectEndedWithTheLinkUp();
+}
+
+INSTANTIATE_TEST_SUITE_P(NetSession, OwnAnswerTest, ::testing::ValuesIn(OwnAnswerCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
