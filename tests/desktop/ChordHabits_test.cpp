@@ -1,29 +1,44 @@
 // Key chords that the system's controls answer with nothing, typed with real keys into each kind of
 // box and list of the editor: a key with Alt is a menu key and types nothing, nor does one with
 // Super or with Ctrl+Alt; a list without an edit part chooses nothing by a key with Alt, Ctrl or
-// Super; Qt's own line-edit keys (Ctrl+U, Ctrl+H, Ctrl+Space) do nothing.
+// Super; Qt's own line-edit keys (Ctrl+U, Ctrl+H, Ctrl+Space) do nothing. A key with Super belongs
+// to the desktop: no control hears it, so it neither moves nor deletes, nor moves the focus, nor
+// acts as Enter. A list that refuses typing refuses a letter typed after an Alt chord as well.
 //
-// After each chord the test reads a box's text through the clipboard (Ctrl+A, Ctrl+C) and presses
-// Enter. Then it makes a frame of its own on the same link (the marker) and waits for it: the
-// processor receives the frames in the order the editor gives them, so a frame the chord or Enter
-// made would have come before the marker's. In a list without an edit part the marker comes once
-// more between the chord and Enter: a list the chord opened would take its click.
+// After each chord the test reads a box's text through the clipboard (Ctrl+A, Ctrl+C): the same
+// text shows it unchanged and still focused (each box's text differs from its neighbours'). A
+// list without an edit part still focused opens on F4. Then the test presses Enter, makes a frame
+// of its own on the same link (the marker) and waits for it: the processor receives the frames in
+// the order the editor gives them, so a frame the chord or Enter made would have come before the
+// marker's. In a list without an edit part the marker comes once more between the chord and
+// Enter: a list the chord opened would take its click.
 
 #include "desktop/Editor.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace desktop {
 namespace {
 
+// A key typed after a chord.
+struct Stroke {
+    const char *key;  // keysym
+    std::vector<const char *> modifiers = {};
+    // It closes the menu or list the chord opened: it is typed once that shows, and its closing is
+    // waited for.
+    bool closesPopup = false;
+};
+
 struct Chord {
     const char *name;
     const char *key;  // keysym
     std::vector<const char *> modifiers;
+    std::vector<Stroke> then = {};  // keys typed after it, before the text is read again
 };
 
 const Chord kChords[] = {
@@ -41,6 +56,41 @@ const Chord kChords[] = {
     {.name = "Ctrl+H", .key = "h", .modifiers = {"Control_L"}},
     {.name = "Ctrl+Shift+H", .key = "h", .modifiers = {"Control_L", "Shift_L"}},
     {.name = "Ctrl+Space", .key = "space", .modifiers = {"Control_L"}},
+};
+
+// Keys with Super that a control would answer alone. The window manager takes none of them (the
+// desktop starts it without its keys with Super), so each reaches the editor.
+const Chord kSuperKeys[] = {
+    {.name = "Super+Up", .key = "Up", .modifiers = {"Super_L"}},
+    {.name = "Super+Down", .key = "Down", .modifiers = {"Super_L"}},
+    {.name = "Super+Page Up", .key = "Prior", .modifiers = {"Super_L"}},
+    {.name = "Super+Page Down", .key = "Next", .modifiers = {"Super_L"}},
+    {.name = "Super+Home", .key = "Home", .modifiers = {"Super_L"}},
+    {.name = "Super+End", .key = "End", .modifiers = {"Super_L"}},
+    {.name = "Super+Backspace", .key = "BackSpace", .modifiers = {"Super_L"}},
+    {.name = "Super+Delete", .key = "Delete", .modifiers = {"Super_L"}},
+    {.name = "Super+Tab", .key = "Tab", .modifiers = {"Super_L"}},
+    {.name = "Super+Return", .key = "Return", .modifiers = {"Super_L"}},
+};
+
+// Alt chords, each ended as a user ends it, then End and a letter: however the chord ended, the
+// letter is taken as one typed alone, so a list that refuses typing refuses it.
+const Chord kChordsThenALetter[] = {
+    {.name = "Alt+Down, Alt+Up (the list opened and closed), End, x",
+     .key = "Down",
+     .modifiers = {"Alt_L"},
+     .then = {{.key = "Up", .modifiers = {"Alt_L"}, .closesPopup = true}, {.key = "End"}, {.key = "x"}}},
+    {.name = "Alt+Q, End, x", .key = "q", .modifiers = {"Alt_L"}, .then = {{.key = "End"}, {.key = "x"}}},
+    {.name = "Alt+Shift+5, End, x",
+     .key = "5",
+     .modifiers = {"Alt_L", "Shift_L"},
+     .then = {{.key = "End"}, {.key = "x"}}},
+    // The first Esc closes the menu and leaves the menu bar chosen, as on the system; the second
+    // leaves the menu bar.
+    {.name = "Alt+F, Esc, Esc (the File menu opened and closed), End, x",
+     .key = "f",
+     .modifiers = {"Alt_L"},
+     .then = {{.key = "Escape", .closesPopup = true}, {.key = "Escape"}, {.key = "End"}, {.key = "x"}}},
 };
 
 // The payloads of the frames of `command` that begin with `prefix`, in the order they came.
@@ -83,22 +133,53 @@ protected:
         return desk->Clipboard();
     }
 
-    // Each chord, typed into the control and followed by Enter, leaves its text and the processor
-    // as they were.
-    void TypeEachChord(const Control &control)
+    // The chord, then the keys after it.
+    void Press(const Chord &chord)
     {
-        for (const Chord &chord : kChords) {
+        const int popups = desk->Popups();
+        desk->Key(chord.key, chord.modifiers);
+        for (const Stroke &stroke : chord.then) {
+            if (!stroke.closesPopup) {
+                desk->Key(stroke.key, stroke.modifiers);
+                continue;
+            }
+            ASSERT_TRUE(Until([&] { return desk->Popups() > popups; })) << "the chord opened nothing";
+            desk->Key(stroke.key, stroke.modifiers);
+            ASSERT_TRUE(Until([&] { return desk->Popups() == popups; })) << stroke.key << " closed nothing";
+        }
+    }
+
+    // The focused control is a list: F4 opens it, and Esc closes it again, choosing nothing.
+    bool ListFocused()
+    {
+        const int popups = desk->Popups();
+        desk->Key("F4");
+        if (!Until([&] { return desk->Popups() > popups; }))
+            return false;
+        desk->Key("Escape");
+        return Until([&] { return desk->Popups() == popups; });
+    }
+
+    // Each chord, typed into the control and followed by Enter, leaves its text, its focus and the
+    // processor as they were.
+    void TypeEachChord(const Control &control, std::span<const Chord> chords)
+    {
+        for (const Chord &chord : chords) {
             SCOPED_TRACE(chord.name);
             const std::vector<std::string> before = Frames(*sim, control.command, control.prefix);
             control.focus();
             if (control.hasText) {
                 const QString text = Copied();
-                ASSERT_FALSE(text.isEmpty()) << "nothing copied from the box";
-                desk->Key(chord.key, chord.modifiers);
-                EXPECT_EQ(Copied().toStdString(), text.toStdString()) << "the text changed";
+                if (text.isEmpty()) {
+                    ADD_FAILURE() << "nothing copied from the box";
+                    continue;
+                }
+                ASSERT_NO_FATAL_FAILURE(Press(chord));
+                EXPECT_EQ(Copied().toStdString(), text.toStdString()) << "the text changed or the focus moved";
             } else {
+                ASSERT_NO_FATAL_FAILURE(Press(chord));
+                EXPECT_TRUE(ListFocused()) << "F4 opened no list: the focus moved, or the chord left the list open";
                 // The list must still be closed: an open one would take the marker's click.
-                desk->Key(chord.key, chord.modifiers);
                 control.marker();
                 if (HasFatalFailure())
                     return;
@@ -133,14 +214,6 @@ protected:
             << sim->Output();
     }
 
-    // The marker of the Delay page: a click on its unit ms, the unit already chosen.
-    void ChooseMilliseconds()
-    {
-        const std::size_t count = Received(*sim, "DELAYUNIT").size();
-        desk->Click(At(main, "TfmMain", "rzbUnit0", true));
-        ASSERT_TRUE(Until([&] { return Received(*sim, "DELAYUNIT").size() > count; })) << sim->Output();
-    }
-
     // A point of Out 1's PEQ table: `x`, `y` from its top left.
     QPoint OutOneTable(int x, int y) const
     {
@@ -172,6 +245,99 @@ protected:
         ASSERT_TRUE(Until([&] { return !Frames(*sim, "PEQ", "02 00").empty(); })) << sim->Output();
     }
 
+    // Types `keys` into the control, which sends a new value, and waits for it.
+    void Step(const Control &control, const std::function<void()> &keys)
+    {
+        const std::vector<std::string> before = Frames(*sim, control.command, control.prefix);
+        control.focus();
+        keys();
+        control.marker();
+        if (HasFatalFailure())
+            return;
+        const std::vector<std::string> after = Frames(*sim, control.command, control.prefix);
+        ASSERT_TRUE(!after.empty() && (before.empty() || after.back() != before.back())) << sim->Output();
+    }
+
+    // Out 1's high-pass slope list; a click on its text focuses it.
+    Control SlopeList()
+    {
+        return {.command = "HIGH_PASS",
+                .prefix = "02 ",
+                .focus = [this] { desk->Click(At(main, "TfmMain", "rzcLowCutSlopOut1", true) - QPoint(20, 0)); },
+                .marker = [this] { ToggleLastOutOneBand(); }};
+    }
+
+    // Out 1's box on the Delay page.
+    Control DelayBox()
+    {
+        return {.command = "DELAY",
+                .prefix = "02 ",
+                .focus = [this] { desk->Click(At(main, "TfmMain", "cvdDelayOut1", true)); },
+                .marker = [this] { SendMarker(); }};
+    }
+
+    // The first band's type list of Out 1's PEQ table, reached from its frequency field by Tab (past
+    // Q and gain).
+    Control PeqTypeList()
+    {
+        return {.command = "PEQ",
+                .prefix = "02 00",
+                .resends = true,
+                .hasText = false,
+                .focus =
+                    [this] {
+                        ClickFirstFrequency();
+                        for (int i = 0; i < 3; ++i)
+                            desk->Key("Tab");
+                    },
+                .marker = [this] { ToggleLastOutOneBand(); }};
+    }
+
+    // The Test Tone dialog, from its menu key Alt+T; 0 if it does not open.
+    Window OpenTestTone()
+    {
+        desk->Key("t", {"Alt_L"});
+        return Opened("Input Signal Select");
+    }
+
+    // The frequency list of the Test Tone dialog shown in `test`. A click on the list opens it; Esc
+    // closes it again and leaves it focused. The marker: Pink Noise (mode 01), then Analog Input
+    // (00) again; the list's sine wave, were it chosen, would send mode 03.
+    Control TestToneList(Window test)
+    {
+        return {.command = "WORK_MODE",
+                .prefix = "03 ",
+                .hasText = false,
+                .focus =
+                    [this, test] {
+                        desk->Click(At(test, "TfmTest", "cbSineFreq"));
+                        desk->Key("Escape");
+                    },
+                .marker =
+                    [this, test] {
+                        const std::size_t pink = Frames(*sim, "WORK_MODE", "01 ").size();
+                        const std::size_t analog = Frames(*sim, "WORK_MODE", "00 ").size();
+                        desk->Click(At(test, "TfmTest", "rbPinkNoise") - QPoint(40, 0));
+                        desk->Click(At(test, "TfmTest", "rbAnalogIn") - QPoint(40, 0));
+                        ASSERT_TRUE(Until([&] {
+                            return Frames(*sim, "WORK_MODE", "01 ").size() > pink &&
+                                   Frames(*sim, "WORK_MODE", "00 ").size() > analog;
+                        })) << "the marker never came (an open list takes its click)\n"
+                            << sim->Output();
+                    }};
+    }
+
+    // The Delay page, Out 1's delay set to 7 ms: its text then tells it from the boxes beside it.
+    void ShowDelayOfItsOwn()
+    {
+        desk->Click(At(main, "TfmMain", "rzbMenuDelay", true));
+        Step(DelayBox(), [&] {
+            desk->Key("a", {"Control_L"});
+            desk->Type("7");
+            desk->Key("Return");
+        });
+    }
+
     // Out 1's page, its high-pass filter on (the slope then counts).
     void ShowOutOneWithHighPass()
     {
@@ -187,19 +353,34 @@ protected:
 TEST_F(ChordHabits, TypeNothingIntoTheSlopeList)
 {
     ASSERT_NO_FATAL_FAILURE(ShowOutOneWithHighPass());
-    TypeEachChord({.command = "HIGH_PASS",
-                   .prefix = "02 ",
-                   .focus = [&] { desk->Click(At(main, "TfmMain", "rzcLowCutSlopOut1", true) - QPoint(20, 0)); },
-                   .marker = [&] { ToggleLastOutOneBand(); }});
+    TypeEachChord(SlopeList(), kChords);
+}
+
+TEST_F(ChordHabits, RefuseALetterAfterAnAltChordInTheSlopeList)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowOutOneWithHighPass());
+    TypeEachChord(SlopeList(), kChordsThenALetter);
+}
+
+TEST_F(ChordHabits, SuperKeysActNowhereInTheSlopeList)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowOutOneWithHighPass());
+    const Control list = SlopeList();
+    // One step up from LK -48, the last slope, so that Down, Page Down and End have somewhere to go.
+    ASSERT_NO_FATAL_FAILURE(Step(list, [&] { desk->Key("Up"); }));
+    TypeEachChord(list, kSuperKeys);
 }
 
 TEST_F(ChordHabits, TypeNothingIntoADelayBox)
 {
-    desk->Click(At(main, "TfmMain", "rzbMenuDelay", true));
-    TypeEachChord({.command = "DELAY",
-                   .prefix = "02 ",
-                   .focus = [&] { desk->Click(At(main, "TfmMain", "cvdDelayOut1", true)); },
-                   .marker = [&] { ChooseMilliseconds(); }});
+    ASSERT_NO_FATAL_FAILURE(ShowDelayOfItsOwn());
+    TypeEachChord(DelayBox(), kChords);
+}
+
+TEST_F(ChordHabits, SuperKeysActNowhereInADelayBox)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowDelayOfItsOwn());
+    TypeEachChord(DelayBox(), kSuperKeys);
 }
 
 TEST_F(ChordHabits, TypeNothingIntoAPeqFrequency)
@@ -209,29 +390,27 @@ TEST_F(ChordHabits, TypeNothingIntoAPeqFrequency)
                    .prefix = "02 00",
                    .resends = true,
                    .focus = [&] { ClickFirstFrequency(); },
-                   .marker = [&] { ToggleLastOutOneBand(); }});
+                   .marker = [&] { ToggleLastOutOneBand(); }},
+                  kChords);
 }
 
 TEST_F(ChordHabits, ChooseNothingInAPeqTypeList)
 {
     ASSERT_NO_FATAL_FAILURE(ShowOutOneWithFirstBandSent());
-    // The first band's type list, reached from its frequency field by Tab (past Q and gain).
-    TypeEachChord({.command = "PEQ",
-                   .prefix = "02 00",
-                   .resends = true,
-                   .hasText = false,
-                   .focus =
-                       [&] {
-                           ClickFirstFrequency();
-                           for (int i = 0; i < 3; ++i)
-                               desk->Key("Tab");
-                       },
-                   .marker = [&] { ToggleLastOutOneBand(); }});
+    TypeEachChord(PeqTypeList(), kChords);
+}
+
+TEST_F(ChordHabits, SuperKeysActNowhereInAPeqTypeList)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowOutOneWithFirstBandSent());
+    const Control list = PeqTypeList();
+    // The second type, so that Up, Page Up and Home have somewhere to go.
+    ASSERT_NO_FATAL_FAILURE(Step(list, [&] { desk->Key("Down"); }));
+    TypeEachChord(list, kSuperKeys);
 }
 
 TEST_F(ChordHabits, TypeNothingIntoAChannelName)
 {
-    desk->Click(At(main, "TfmMain", "rzbMenuDelay", true));
     // Set sends the names that changed and closes the dialog.
     TypeEachChord({.command = "CHANNEL_NAME",
                    .prefix = "",
@@ -242,8 +421,9 @@ TEST_F(ChordHabits, TypeNothingIntoAChannelName)
                            ASSERT_NE(names, 0u);
                            desk->Click(At(names, "TfmChNameList", "btnOK"));
                            ASSERT_TRUE(Until([&] { return desk->Find("Channel Name") == 0; }));
-                           ChooseMilliseconds();
-                       }});
+                           SendMarker();
+                       }},
+                  kChords);
 }
 
 // A character of the layout's third level types as it always has: AltGr+Q is @ on a German layout,
@@ -269,38 +449,29 @@ TEST_F(ThirdLevel, AltGrTypesItsCharacterIntoAChannelName)
     desk->Key("End");
     desk->Key("q", {"ISO_Level3_Shift"});
     desk->Click(At(names, "TfmChNameList", "btnOK"));
-    ASSERT_TRUE(Until([&] { return !Received(*sim, "CHANNEL_NAME").empty(); })) << sim->Output();
+    ASSERT_TRUE(Until([&] { return desk->Find("Channel Name") == 0; }));
+    ASSERT_NO_FATAL_FAILURE(SendMarker());
     EXPECT_EQ(Received(*sim, "CHANNEL_NAME"), std::vector<std::string>{"00 49 6E 41 40 00 00 00 00"});  // InA@
 }
 
 TEST_F(ChordHabits, ChooseNothingInTheTestToneList)
 {
-    desk->Key("t", {"Alt_L"});
-    const Window test = Opened("Input Signal Select");
+    const Window test = OpenTestTone();
     ASSERT_NE(test, 0u);
-    // The marker: Pink Noise (mode 01), then Analog Input (00) again; the list's sine wave, were it
-    // chosen, would send mode 03.
-    const auto marker = [&] {
-        const std::size_t pink = Frames(*sim, "WORK_MODE", "01 ").size();
-        const std::size_t analog = Frames(*sim, "WORK_MODE", "00 ").size();
-        desk->Click(At(test, "TfmTest", "rbPinkNoise") - QPoint(40, 0));
-        desk->Click(At(test, "TfmTest", "rbAnalogIn") - QPoint(40, 0));
-        ASSERT_TRUE(Until([&] {
-            return Frames(*sim, "WORK_MODE", "01 ").size() > pink && Frames(*sim, "WORK_MODE", "00 ").size() > analog;
-        })) << "the marker never came (an open list takes its click)\n"
-            << sim->Output();
-    };
-    ASSERT_NO_FATAL_FAILURE(marker());
-    // A click on the list opens it; Esc closes it again and leaves it focused.
-    TypeEachChord({.command = "WORK_MODE",
-                   .prefix = "03 ",
-                   .hasText = false,
-                   .focus =
-                       [&] {
-                           desk->Click(At(test, "TfmTest", "cbSineFreq"));
-                           desk->Key("Escape");
-                       },
-                   .marker = marker});
+    const Control list = TestToneList(test);
+    ASSERT_NO_FATAL_FAILURE(list.marker());
+    TypeEachChord(list, kChords);
+}
+
+TEST_F(ChordHabits, SuperKeysActNowhereInTheTestToneList)
+{
+    const Window test = OpenTestTone();
+    ASSERT_NE(test, 0u);
+    const Control list = TestToneList(test);
+    // 25 Hz, the second frequency, so that Up, Page Up and Home have somewhere to go; the marker
+    // then chooses Analog Input again.
+    ASSERT_NO_FATAL_FAILURE(Step(list, [&] { desk->Key("Down"); }));
+    TypeEachChord(list, kSuperKeys);
 }
 
 }  // namespace

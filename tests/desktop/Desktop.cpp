@@ -72,16 +72,18 @@ int StartServer(const std::string &folder, pid_t &pid)
     return number.empty() || number.find('\n') == std::string::npos ? -1 : std::stoi(number);
 }
 
-// The window manager's settings as installed, less its key for a window's menu (Alt+Space), which
-// the tests type into the controls as any other chord; empty when there are none to start from.
+// The window manager's settings as installed, less its key for a window's menu (Alt+Space) and its
+// keys with Super, which the tests type into the controls as any other chord: a key the window
+// manager took would never reach the editor, and a row typing it would prove nothing. Empty when
+// there are none to start from.
 std::string WindowManagerConfig(const std::string &folder)
 {
     QFile installed(QStringLiteral("/etc/xdg/openbox/rc.xml"));
     if (!installed.open(QIODevice::ReadOnly))
         return {};
-    static const QRegularExpression altSpace(QStringLiteral("<keybind key=\"A-space\">.*?</keybind>"),
-                                             QRegularExpression::DotMatchesEverythingOption);
-    const QString settings = QString::fromUtf8(installed.readAll()).remove(altSpace);
+    static const QRegularExpression chords(QStringLiteral("<keybind key=\"(A-space|W-[^\"]*)\">.*?</keybind>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    const QString settings = QString::fromUtf8(installed.readAll()).remove(chords);
     const std::string path = folder + "/openbox.xml";
     QFile own(QString::fromStdString(path));
     if (!own.open(QIODevice::WriteOnly) || own.write(settings.toUtf8()) < 0)

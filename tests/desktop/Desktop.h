@@ -3,7 +3,8 @@
 // window manager, and a client of the tests' own that sends real input through the XTest
 // extension and reads what the window manager and the windows tell the X server (titles, owners,
 // stacking, allowed actions, pixels, the clipboard's text). The window manager keeps its installed
-// keys but Alt+Space (its window menu), which goes on to the programs as any other chord.
+// keys but Alt+Space (its window menu) and those with Super, which go on to the programs as any
+// other chord.
 // Everything ends with the object.
 //
 //   Desktop desk(folder);

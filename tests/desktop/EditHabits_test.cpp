@@ -29,12 +29,13 @@ protected:
     {
         return At(dialog, "TfmChNameList", name) + QPoint(dx, 0);
     }
-    // Set sends the names that changed; it has sent `count` of them in all once this returns.
-    void Set(Window dialog, std::size_t count)
+    // Set sends the names that changed and closes the dialog; all it sent has reached the processor
+    // once this returns (a marker sent after it has).
+    void Set(Window dialog)
     {
         desk->Click(At(dialog, "TfmChNameList", "btnOK"));
         ASSERT_TRUE(Until([&] { return desk->Find("Channel Name") == 0; }));
-        ASSERT_TRUE(Until([&] { return Received(*sim, "CHANNEL_NAME").size() >= count; })) << sim->Output();
+        SendMarker();
     }
 };
 
@@ -44,14 +45,14 @@ TEST_F(EditHabits, ADoubleClickedWordIsReplacedByWhatIsTypedNext)
     Window names = OpenNames();
     ASSERT_NE(names, 0u);
     desk->Type("L Middle");
-    Set(names, 1);
+    Set(names);
 
     // The centred name's second word covers the field's middle and some way right of it.
     names = OpenNames();
     ASSERT_NE(names, 0u);
     desk->DoubleClick(Field(names, "edMatrixChNameInA", 8));
     desk->Type("Bass");
-    Set(names, 2);
+    Set(names);
     EXPECT_EQ(Received(*sim, "CHANNEL_NAME"),
               (std::vector<std::string>{"00 4C 20 4D 69 64 64 6C 65", "00 4C 20 42 61 73 73 00 00"}));
 }
@@ -70,7 +71,7 @@ TEST_F(EditHabits, ARightClickOpensTheEditsMenuWhosePastePastes)
     ASSERT_TRUE(Until([&] { return desk->Popups() > before; })) << "no menu opened";
     desk->Key("p");  // Paste, by its underlined letter
     ASSERT_TRUE(Until([&] { return desk->Popups() == before; })) << "the menu stayed open";
-    Set(names, 1);
+    Set(names);
     EXPECT_EQ(Received(*sim, "CHANNEL_NAME"), std::vector<std::string>{"02 4F 75 74 31 4F 75 74 31"});
 }
 
@@ -98,7 +99,7 @@ TEST_F(EditHabits, ShiftF10AndTheMenuKeyOpenTheEditsMenuWhosePastePastes)
         desk->Key("p");  // Paste, by its underlined letter
         ASSERT_TRUE(Until([&] { return desk->Popups() == before; })) << "the menu stayed open";
     }
-    Set(names, 2);
+    Set(names);
     EXPECT_EQ(Received(*sim, "CHANNEL_NAME"),
               (std::vector<std::string>{"02 4F 75 74 31 4F 75 74 31", "03 4F 75 74 32 4F 75 74 32"}));
 }
@@ -113,7 +114,7 @@ TEST_F(EditHabits, CtrlZTakesBackOnlyWhatWasTypedSinceTheDialogOpened)
     desk->Click(Field(names, "edMatrixChNameOut1"));
     desk->Key("End");
     desk->Type("X");
-    Set(names, 2);
+    Set(names);
 
     // The second: Ctrl+Z before typing takes nothing back; after typing it takes back the typed
     // run, and a second Ctrl+Z brings the run back.
@@ -128,7 +129,7 @@ TEST_F(EditHabits, CtrlZTakesBackOnlyWhatWasTypedSinceTheDialogOpened)
     desk->Key("End");
     desk->Key("z", {"Control_L"});
     desk->Type("Y");
-    Set(names, 4);
+    Set(names);
     EXPECT_EQ(Received(*sim, "CHANNEL_NAME"),
               (std::vector<std::string>{"00 51 00 00 00 00 00 00 00", "02 4F 75 74 31 58 00 00 00",
                                         "00 51 31 32 00 00 00 00 00", "02 4F 75 74 31 58 59 00 00"}));

@@ -112,6 +112,17 @@ protected:
         desk->Click(At(w, "TfmMain", "lbShowIdNumber", true));
         ASSERT_TRUE(Until([&] { return desk->Active() == w; }));
     }
+    // A frame of the test's own, sent and waited for: the main window's Delay page shown and its
+    // unit ms clicked, the unit already chosen (it is sent all the same). The processor receives the
+    // frames in the order the editor writes them, so once this one has come, every frame written
+    // before it has come too: an exact list of frames read after it misses none behind the last.
+    void SendMarker()
+    {
+        desk->Click(At(main, "TfmMain", "rzbMenuDelay", true));
+        const std::size_t count = Received(*sim, "DELAYUNIT").size();
+        desk->Click(At(main, "TfmMain", "rzbUnit0", true));
+        ASSERT_TRUE(Until([&] { return Received(*sim, "DELAYUNIT").size() > count; })) << sim->Output();
+    }
     // The screen point at the middle of a control of a form shown in `w`.
     QPoint At(Window w, const char *form, const char *control, bool menuBar = false) const
     {
