@@ -139,6 +139,7 @@ TEST(SimOptions, TheEnvironmentAndLateTakeTheSameLateness)
         {.name = "far too many", .value = "99999999", .lateMs = std::nullopt},
         {.name = "beyond int", .value = "99999999999", .lateMs = std::nullopt},
         {.name = "negative", .value = "-1", .lateMs = std::nullopt},
+        {.name = "minus zero", .value = "-0", .lateMs = std::nullopt},
         {.name = "a letter for a digit", .value = "5O", .lateMs = std::nullopt},
         {.name = "with a unit", .value = "5ms", .lateMs = std::nullopt},
         {.name = "blank first", .value = " 5", .lateMs = std::nullopt},

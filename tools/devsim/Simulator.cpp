@@ -397,11 +397,13 @@ int Simulator::LateMs() const
 
 std::optional<int> Simulator::ReadLateMs(std::string_view text, std::string *need)
 {
-    // from_chars takes no empty text, no blank and no '+'; a '-' number is below the range.
+    // from_chars takes no empty text, no blank and no '+', but it takes a '-' (and "-0" is 0):
+    // the text must begin with a digit.
     int ms = 0;
     const char *end = text.data() + text.size();
     const auto [at, ec] = std::from_chars(text.data(), end, ms);
-    if (ec == std::errc() && at == end && ms >= 0 && ms <= MaxLateMs)
+    const bool digitsOnly = !text.empty() && text.front() >= '0' && text.front() <= '9' && at == end;
+    if (ec == std::errc() && digitsOnly && ms <= MaxLateMs)
         return ms;
     if (need)
         *need = "milliseconds 0.." + std::to_string(MaxLateMs);
