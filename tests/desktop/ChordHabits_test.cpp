@@ -17,9 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace desktop {
@@ -91,6 +93,27 @@ const Chord kChordsThenALetter[] = {
      .key = "f",
      .modifiers = {"Alt_L"},
      .then = {{.key = "Escape", .closesPopup = true}, {.key = "Escape"}, {.key = "End"}, {.key = "x"}}},
+};
+
+// On a German layout ´ is a dead key: ´ then e composes é. Each chord, then a composition: a list
+// that refuses typing refuses the composed letter as it refuses a typed one, and a dead key or a
+// letter pressed with Super composes nothing.
+const Chord kChordsThenAComposition[] = {
+    {.name = "Alt+Down, Alt+Up (the list opened and closed), ´, e",
+     .key = "Down",
+     .modifiers = {"Alt_L"},
+     .then = {{.key = "Up", .modifiers = {"Alt_L"}, .closesPopup = true}, {.key = "dead_acute"}, {.key = "e"}}},
+    {.name = "Alt+Q, ´, e", .key = "q", .modifiers = {"Alt_L"}, .then = {{.key = "dead_acute"}, {.key = "e"}}},
+    {.name = "Alt tapped, Esc, ´, e",
+     .key = "Alt_L",
+     .modifiers = {},
+     .then = {{.key = "Escape"}, {.key = "dead_acute"}, {.key = "e"}}},
+    {.name = "Alt+Down, Alt+Up, Super+´, Super+e",
+     .key = "Down",
+     .modifiers = {"Alt_L"},
+     .then = {{.key = "Up", .modifiers = {"Alt_L"}, .closesPopup = true},
+              {.key = "dead_acute", .modifiers = {"Super_L"}},
+              {.key = "e", .modifiers = {"Super_L"}}}},
 };
 
 // The payloads of the frames of `command` that begin with `prefix`, in the order they came.
@@ -197,6 +220,7 @@ protected:
                 continue;
             }
             ASSERT_FALSE(before.empty()) << "no value sent before the chord";
+            EXPECT_FALSE(sent.empty()) << "Enter sent nothing";
             for (const std::string &payload : sent)
                 EXPECT_EQ(payload, before.back()) << control.command << " sent with another value";
         }
@@ -426,9 +450,9 @@ TEST_F(ChordHabits, TypeNothingIntoAChannelName)
                   kChords);
 }
 
-// A character of the layout's third level types as it always has: AltGr+Q is @ on a German layout,
-// which the desktop has from before the editor starts.
-class ThirdLevel : public ChordHabits {
+// The German layout, which the desktop has from before the editor starts: AltGr+Q is @, ´ is a
+// dead key.
+class GermanLayout : public ChordHabits {
 protected:
     void SetUp() override
     {
@@ -440,18 +464,69 @@ protected:
         ASSERT_EQ(layout.ExitStatus(), 0) << layout.Output();
         StartConnected();
     }
+
+    // Set sends the names that changed and closes the dialog; then the marker.
+    void SetNames(Window names)
+    {
+        desk->Click(At(names, "TfmChNameList", "btnOK"));
+        ASSERT_TRUE(Until([&] { return desk->Find("Channel Name") == 0; }));
+        ASSERT_NO_FATAL_FAILURE(SendMarker());
+    }
 };
 
-TEST_F(ThirdLevel, AltGrTypesItsCharacterIntoAChannelName)
+// A character of the layout's third level types as it always has.
+TEST_F(GermanLayout, AltGrTypesItsCharacterIntoAChannelName)
 {
     const Window names = OpenChannelNames();
     ASSERT_NE(names, 0u);
     desk->Key("End");
     desk->Key("q", {"ISO_Level3_Shift"});
-    desk->Click(At(names, "TfmChNameList", "btnOK"));
-    ASSERT_TRUE(Until([&] { return desk->Find("Channel Name") == 0; }));
-    ASSERT_NO_FATAL_FAILURE(SendMarker());
+    ASSERT_NO_FATAL_FAILURE(SetNames(names));
     EXPECT_EQ(Received(*sim, "CHANNEL_NAME"), std::vector<std::string>{"00 49 6E 41 40 00 00 00 00"});  // InA@
+}
+
+// The input method composes into a box that takes typing, in a fresh one too: ´ then e is é, which
+// the names' code page (the system's, GBK) has, as A8 A6. A dead key or a letter pressed with Super or Alt composes nothing and
+// types nothing, and the plain letter after such a dead key types itself.
+TEST_F(GermanLayout, ComposeIntoAChannelName)
+{
+    const Window names = OpenChannelNames();
+    ASSERT_NE(names, 0u);
+    desk->Key("End");
+    desk->Key("dead_acute", {"Super_L"});
+    desk->Key("e", {"Super_L"});
+    desk->Key("dead_acute", {"Alt_L"});
+    desk->Key("e", {"Alt_L"});
+    desk->Key("dead_acute");
+    desk->Key("e");
+    desk->Key("Tab");  // In B's name, selected
+    desk->Key("End");
+    desk->Key("dead_acute", {"Alt_L"});
+    desk->Key("e");
+    ASSERT_NO_FATAL_FAILURE(SetNames(names));
+    EXPECT_EQ(Received(*sim, "CHANNEL_NAME"),
+              (std::vector<std::string>{"00 49 6E 41 A8 A6 00 00 00", "01 49 6E 42 65 00 00 00 00"}));  // InAé, InBe
+}
+
+TEST_F(GermanLayout, RefuseAComposedLetterAfterAChordInTheSlopeList)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowOutOneWithHighPass());
+    TypeEachChord(SlopeList(), kChordsThenAComposition);
+}
+
+// A key held down comes up whatever was pressed meanwhile: Space held on the focused Exit button of
+// Channel Name (it repeats), Super pressed, Space let go, then Super: the button clicks.
+TEST_F(ChordHabits, AKeyHeldThroughASuperPressComesUp)
+{
+    ASSERT_NE(OpenChannelNames(), 0u);
+    desk->Key("Tab", {"Shift_L"});  // from In A's name back to Exit, the last in the tab order
+    desk->KeyDown("space");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));  // past the X server's repeat delay
+    desk->KeyDown("Super_L");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    desk->KeyUp("space");
+    desk->KeyUp("Super_L");
+    EXPECT_TRUE(Until([&] { return desk->Find("Channel Name") == 0; })) << "Exit never clicked";
 }
 
 TEST_F(ChordHabits, ChooseNothingInTheTestToneList)

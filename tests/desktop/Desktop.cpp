@@ -312,14 +312,30 @@ void Desktop::DoubleClick(QPoint screen)
 
 void Desktop::Key(const char *keysym, const std::vector<const char *> &modifiers)
 {
-    auto code = [this](const char *name) { return XKeysymToKeycode(x_, XStringToKeysym(name)); };
     for (const char *m : modifiers)
-        XTestFakeKeyEvent(x_, code(m), True, CurrentTime);
-    XTestFakeKeyEvent(x_, code(keysym), True, CurrentTime);
-    XTestFakeKeyEvent(x_, code(keysym), False, CurrentTime);
+        XTestFakeKeyEvent(x_, CodeOf(m), True, CurrentTime);
+    XTestFakeKeyEvent(x_, CodeOf(keysym), True, CurrentTime);
+    XTestFakeKeyEvent(x_, CodeOf(keysym), False, CurrentTime);
     for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m)
-        XTestFakeKeyEvent(x_, code(*m), False, CurrentTime);
+        XTestFakeKeyEvent(x_, CodeOf(*m), False, CurrentTime);
     Settle();
+}
+
+void Desktop::KeyDown(const char *keysym)
+{
+    XTestFakeKeyEvent(x_, CodeOf(keysym), True, CurrentTime);
+    Settle();
+}
+
+void Desktop::KeyUp(const char *keysym)
+{
+    XTestFakeKeyEvent(x_, CodeOf(keysym), False, CurrentTime);
+    Settle();
+}
+
+unsigned Desktop::CodeOf(const char *keysym) const
+{
+    return XKeysymToKeycode(x_, XStringToKeysym(keysym));
 }
 
 void Desktop::Type(const std::string &text)

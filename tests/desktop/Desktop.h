@@ -85,6 +85,10 @@ public:
     void DoubleClick(QPoint screen);
     // A key by its keysym name ("Return", "Down", "a", "F4"), with modifiers held ("Alt_L" ...).
     void Key(const char *keysym, const std::vector<const char *> &modifiers = {});
+    // A key pressed and held, and let go: while it is held the X server repeats it, as a keyboard
+    // does.
+    void KeyDown(const char *keysym);
+    void KeyUp(const char *keysym);
     // Plain ASCII text, key by key.
     void Type(const std::string &text);
 
@@ -103,6 +107,8 @@ public:
 
 private:
     void Settle() const;
+    // The key that makes a keysym on the layout in force.
+    unsigned CodeOf(const char *keysym) const;
 
     std::string display_;
     pid_t server_ = -1;

@@ -170,3 +170,4 @@ constexpr WORD VK_OEM_4 = 0xDB;       // '[{'
 constexpr WORD VK_OEM_5 = 0xDC;       // '\|'
 constexpr WORD VK_OEM_6 = 0xDD;       // ']}'
 constexpr WORD VK_OEM_7 = 0xDE;       // quote
+constexpr WORD VK_PROCESSKEY = 0xE5;  // the input method took the key: what it composed follows

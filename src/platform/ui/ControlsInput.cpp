@@ -346,6 +346,16 @@ void TInputRouter::Key(WORD key, TShiftState shift, QChar ch)
     KeyUp(key, shift);
 }
 
+void TInputRouter::Composed(const QString &text, TShiftState shift)
+{
+    shift >> ssAlt;  // an input method makes no menu key
+    KeyDown(VK_PROCESSKEY, shift);
+    if (!LastKeyConsumed())
+        for (QChar c : text)
+            Char(c);
+    KeyUp(VK_PROCESSKEY, shift);
+}
+
 TControl *TInputRouter::CaptureControl()
 {
     return State().capture;

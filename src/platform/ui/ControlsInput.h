@@ -19,7 +19,9 @@
 //    From the window system only a key pressed alone or with Shift types a character: with Alt it
 //    is a menu key (CN_SYSKEYDOWN, WM_SYSKEYDOWN) or a form's accelerator, with Ctrl it types
 //    nothing, and a key pressed with the Super key is the desktop's: it never comes here.
-//    Text the desktop's input method composes comes as WM_CHAR for each character, as if typed.
+//    Text the desktop's input method composes comes as a key down of its own (VK_PROCESSKEY)
+//    and WM_CHAR for each character, as if typed. A key pressed with Alt, Ctrl or Super composes
+//    nothing.
 //  - Focus: the focused control's native widget (else its form's window) also holds Qt's keyboard
 //    focus, so that the desktop delivers keys and input method text to it and it keeps its
 //    selection through activations; Qt never moves that focus by itself.
@@ -35,6 +37,7 @@
 //   TInputRouter::KeyDown(VK_TAB, {});  TInputRouter::Char(u'a');
 
 #include <QChar>
+#include <QString>
 
 #include "platform/ui/Controls.h"
 
@@ -63,6 +66,11 @@ public:
     static void Char(QChar ch);
     // Key down, the character it types (if any), key up.
     static void Key(WORD key, TShiftState shift = {}, QChar ch = QChar());
+    // Text the desktop's input method composed, as the system hands it on: a key down of its own
+    // (VK_PROCESSKEY), each character as typed, key up. It goes where typed text goes and obeys
+    // the same rules; being a plain key down (with Alt held or not), it ends any pass a control
+    // gives the character of a system key.
+    static void Composed(const QString &text, TShiftState shift);
 
     static TControl *CaptureControl();
     static void SetCaptureControl(TControl *control);

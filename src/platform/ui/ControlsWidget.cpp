@@ -1,16 +1,22 @@
 #include "platform/ui/ControlsWidget.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QChildEvent>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointingDevice>
+#include <QTimer>
 #include <QWheelEvent>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -21,6 +27,7 @@
 namespace {
 
 bool gForwarding = false;
+bool gChordKey = false;  // a key pressed with Alt, Ctrl or Super is on its way: no input method
 bool gNativeRendering = false;
 const char *const kControlProperty = "trovControl";
 
@@ -74,8 +81,12 @@ QString TypedText(const QKeyEvent &e)
 // The keys pressed with the Super key belong to the desktop: no control, form or menu of the
 // program hears them (no key down, no character, no key up). Installed on the application, this
 // sees each key before the window it goes to, so an open menu or drop-down list, which Qt gives the
-// keys to while it is open, hears none of them either. A key's release is dropped exactly when its
-// press was, its repeats too: a key pressed alone and released with Super held still comes up.
+// keys to while it is open, hears none of them either.
+// Whether a press, or a repeat of a held key, reaches the program depends only on Super then: a
+// key pressed with it and held on after Super came up repeats into the program, as the system
+// gives those later repeats to the program as well. A release is dropped exactly when the key's
+// first press was and nothing of the key has reached the program since: a key pressed alone
+// comes up also when Super went down meanwhile, whatever became of its repeats.
 class DesktopKeys : public QObject {
 public:
     bool eventFilter(QObject *, QEvent *event) override
@@ -92,15 +103,13 @@ public:
                 dropped_.erase(held);
             return true;
         }
-        if (held != dropped_.end() && e->isAutoRepeat())
-            return true;
         if (!(e->modifiers() & Qt::MetaModifier)) {
-            // A press of its own: whatever became of an earlier one (released in another window).
+            // The key reaches the program: its release must too.
             if (held != dropped_.end())
                 dropped_.erase(held);
             return false;
         }
-        if (held == dropped_.end())
+        if (held == dropped_.end() && !e->isAutoRepeat())
             dropped_.push_back(id);
         return true;
     }
@@ -111,7 +120,45 @@ private:
     using Id = std::pair<quint32, int>;
     static Id IdOf(const QKeyEvent &e) { return e.nativeScanCode() != 0 ? Id(e.nativeScanCode(), 0) : Id(0, e.key()); }
 
-    std::vector<Id> dropped_;  // the keys whose press was dropped and that are not released yet
+    std::vector<Id> dropped_;  // the keys down whose first press was dropped, and nothing of them since
+};
+
+// The desktop's input method (dead keys, Compose sequences) takes the keys on their way from the
+// window system, before any filter of the program sees them, and looks at no modifier: Alt+´ would
+// start a composition the next plain letter finishes, Super+´ then Super+e would type "é" past
+// DesktopKeys. A key pressed with Alt, Ctrl or Super is a chord and composes nothing, as on the
+// system: this sees each key press as the window system sends it, and for a chord ends the
+// composition under way and has the focused widget refuse the input method until Qt has handled
+// that key (until the next event from the window system, or the event loop's next turn). The key
+// then goes on as any chord does, and the plain letter after it types itself.
+// Alt is the window system's first modifier, Super its fourth, as the keyboard rules map them.
+class ChordKeys : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        constexpr std::uint16_t kChordMask = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        const bool chord = (event->response_type & 0x7f) == XCB_KEY_PRESS &&
+                           (reinterpret_cast<const xcb_key_press_event_t *>(event)->state & kChordMask) != 0;
+        SetChordKey(chord);
+        return false;
+    }
+
+private:
+    static void SetChordKey(bool on)
+    {
+        if (gChordKey == on)
+            return;
+        gChordKey = on;
+        QInputMethod *im = QGuiApplication::inputMethod();
+        if (on) {
+            im->reset();
+            QTimer::singleShot(0, [] { SetChordKey(false); });
+        }
+        im->update(Qt::ImEnabled);
+    }
 };
 
 TMouseButton MouseButtonOf(Qt::MouseButton b)
@@ -155,6 +202,8 @@ public:
         case QEvent::FocusIn:
         case QEvent::FocusOut: return Focus(widget, static_cast<QFocusEvent *>(event));
         case QEvent::InputMethod: return InputMethod(widget, static_cast<QInputMethodEvent *>(event));
+        case QEvent::InputMethodQuery:
+            return InputMethodQuery(widget, static_cast<QInputMethodQueryEvent *>(event));
         case QEvent::Leave:
             if (!widget->window()->geometry().contains(QCursor::pos()))
                 Guard(widget, [] { TInputRouter::MouseLeft(); });
@@ -250,8 +299,8 @@ private:
         return true;
     }
 
-    // Text the desktop's input method composed goes the way typed text goes: each character as
-    // WM_CHAR to the focused control (key events, the control's typing rules). The composition
+    // Text the desktop's input method composed goes the way typed text goes, to the focused
+    // control (TInputRouter::Composed: key events, the control's typing rules). The composition
     // that is still going on (preedit) shows in the widget; a commit that replaces text around
     // the caret is the widget's own business.
     static bool InputMethod(QWidget *widget, QInputMethodEvent *e)
@@ -261,10 +310,17 @@ private:
         QInputMethodEvent endComposition;
         ForwardEventToWidget(widget, &endComposition);
         const QString text = e->commitString();
-        Guard(widget, [&] {
-            for (QChar c : text)
-                TInputRouter::Char(c);
-        });
+        Guard(widget, [&] { TInputRouter::Composed(text, ShiftStateOf(QGuiApplication::keyboardModifiers())); });
+        return true;
+    }
+
+    // While a chord key is on its way (ChordKeys), the focused widget takes no input method.
+    static bool InputMethodQuery(QWidget *widget, QInputMethodQueryEvent *e)
+    {
+        if (!gChordKey || !(e->queries() & Qt::ImEnabled))
+            return false;
+        ForwardEventToWidget(widget, e);
+        e->setValue(Qt::ImEnabled, false);
         return true;
     }
 };
@@ -286,6 +342,7 @@ InputFilter *Filter()
 {
     static InputFilter *filter = [] {
         QCoreApplication::instance()->installEventFilter(new DesktopKeys);
+        QCoreApplication::instance()->installNativeEventFilter(new ChordKeys);
         return new InputFilter;
     }();
     return filter;

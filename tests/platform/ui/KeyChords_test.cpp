@@ -6,17 +6,23 @@
 // edit hears only those the system's edit has.
 
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/ControlsInput.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Forms.h"
 
 #include "StdTestApp.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <xcb/xcb.h>
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -145,6 +151,130 @@ TEST_P(KeyChords, TypeOnlyAloneOrWithShift)
 
 INSTANTIATE_TEST_SUITE_P(Chords, KeyChords, ::testing::ValuesIn(kChordCases), stdtest::ParamName());
 
+// ---- Composed text ---------------------------------------------------------------------------
+
+// Text the desktop's input method composed goes the way typed text goes: to the focused control as
+// a key down of its own (VK_PROCESSKEY) and a character each, under the control's typing rules.
+class Composition : public KeyChordsBase, public ::testing::Test {
+protected:
+    Composition()
+    {
+        for (TWinControl *c : {static_cast<TWinControl *>(edit), static_cast<TWinControl *>(editable),
+                               static_cast<TWinControl *>(list)}) {
+            c->OnKeyDown = [this](TObject *, WORD &key, TShiftState) { downs.push_back(key); };
+            c->OnKeyUp = [this](TObject *, WORD &key, TShiftState) { ups.push_back(key); };
+        }
+    }
+    // What the input method hands the focused widget once a composition is done.
+    static void Commit(TWinControl *box, const QString &text)
+    {
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QApplication::sendEvent(box->Widget(), &composed);
+    }
+    // Whether the widget of `box` takes the input method now.
+    static bool TakesInputMethod(TWinControl *box)
+    {
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(box->Widget(), &query);
+        return query.value(Qt::ImEnabled).toBool();
+    }
+    // An event of the window system, as it comes before Qt handles it.
+    static void FromWindowSystem(void *event)
+    {
+        qintptr result = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", event, &result);
+    }
+
+    std::vector<WORD> downs, ups;
+};
+
+TEST_F(Composition, GoesAsTypedText)
+{
+    const struct {
+        const char *name;
+        TWinControl *box;
+        const char *text;
+        const char *composed;
+        const char *result;
+        int maxLength = 0;
+        bool readOnly = false;
+    } cases[] = {
+        {"an edit", edit, "50", "é", "50é"},
+        {"an edit at its length limit takes what fits", edit, "50", "éa", "50é", 3},
+        {"a read-only edit takes none", edit, "50", "é", "50", 0, true},
+        {"a list with an edit part", editable, "LK", "é", "LKé"},
+        {"a list without one looks its items up", list, "20 Hz", "Q", "Quiet"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->SetMaxLength(c.maxLength);
+        edit->SetReadOnly(c.readOnly);
+        edit->SetText(QStringLiteral("50"));
+        editable->SetText(QStringLiteral("LK"));
+        list->SetItemIndex(0);
+        if (c.box == list)
+            list->SetFocus();
+        else if (c.box == edit)
+            Focus(edit);
+        else
+            Focus(editable);
+        downs.clear();
+        ups.clear();
+        Commit(c.box, QString::fromUtf8(c.composed));
+        const QString text = c.box == edit ? edit->Text() : static_cast<TComboBox *>(c.box)->Text();
+        EXPECT_EQ(text.toStdString(), c.result);
+        EXPECT_EQ(downs, std::vector<WORD>{VK_PROCESSKEY});
+        EXPECT_EQ(ups, std::vector<WORD>{VK_PROCESSKEY});
+    }
+    edit->SetMaxLength(0);
+    edit->SetReadOnly(false);
+}
+
+// A key pressed with Alt, Ctrl or Super composes nothing: while the window system's event for it is
+// handled, the focused box refuses the input method (which sees the key then); the next event from
+// the window system, or the event loop's next turn, gives it back. Shift, Num Lock and the third
+// level (AltGr) make no chord.
+TEST_F(Composition, AChordKeyTakesNoInputMethod)
+{
+    const struct {
+        const char *name;
+        std::uint16_t state;
+        bool composes;
+    } cases[] = {
+        {"alone", 0, true},
+        {"Shift", XCB_MOD_MASK_SHIFT, true},
+        {"Num Lock on", XCB_MOD_MASK_2, true},
+        {"AltGr", XCB_MOD_MASK_5, true},
+        {"Alt", XCB_MOD_MASK_1, false},
+        {"Alt, Num Lock on", XCB_MOD_MASK_1 | XCB_MOD_MASK_2, false},
+        {"Ctrl", XCB_MOD_MASK_CONTROL, false},
+        {"Super", XCB_MOD_MASK_4, false},
+    };
+    Focus(edit);
+    ASSERT_TRUE(TakesInputMethod(edit));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        xcb_key_press_event_t press{};
+        press.response_type = XCB_KEY_PRESS;
+        press.detail = 26;  // the key of e
+        press.state = c.state;
+        FromWindowSystem(&press);
+        EXPECT_EQ(TakesInputMethod(edit), c.composes);
+        xcb_key_release_event_t release = press;
+        release.response_type = XCB_KEY_RELEASE;
+        FromWindowSystem(&release);
+        EXPECT_TRUE(TakesInputMethod(edit)) << "after the key";
+    }
+    xcb_key_press_event_t alt{};
+    alt.response_type = XCB_KEY_PRESS;
+    alt.state = XCB_MOD_MASK_1;
+    FromWindowSystem(&alt);
+    ASSERT_FALSE(TakesInputMethod(edit));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(TakesInputMethod(edit)) << "after the event loop's turn";
+}
+
 // ---- Super keys ------------------------------------------------------------------------------
 
 // Counts the key messages the focused controls hear (OnKeyDown, OnKeyPress, OnKeyUp).
@@ -214,28 +344,71 @@ TEST_F(SuperKeys, ReachNoControl)
         }
 }
 
-// A key's release is dropped exactly when its press was: one pressed alone comes up also when the
-// Super key went down meanwhile; one pressed with it stays silent, its repeats and release too,
-// also when the Super key comes up first.
+// Whether a press or a repeat reaches a control depends only on the Super key held with it; a
+// key's release is dropped exactly when its first press was and nothing of it reached a control
+// since. The window system reports a held key's repeats as a release and a press, both marked as
+// repeats.
 TEST_F(SuperKeys, AKeyComesUpExactlyWhenItCameDown)
 {
+    struct Event {
+        QEvent::Type type;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool repeat = false;
+    };
+    constexpr auto kPress = QEvent::KeyPress;
+    constexpr auto kRelease = QEvent::KeyRelease;
+    constexpr Qt::KeyboardModifiers kSuper = Qt::MetaModifier;
+    const struct {
+        const char *name;
+        std::vector<Event> events;
+        int downs, ups;
+    } cases[] = {
+        {"pressed alone, released with Super held",
+         {{kPress, Qt::Key_Left, kNone}, {kRelease, Qt::Key_Left, kSuper}},
+         1,
+         1},
+        {"pressed with Super, released after it",
+         {{kPress, Qt::Key_Left, kSuper}, {kRelease, Qt::Key_Left, kNone}},
+         0,
+         0},
+        {"pressed with Super, repeated and released with it",
+         {{kPress, Qt::Key_Left, kSuper},
+          {kRelease, Qt::Key_Left, kSuper, true},
+          {kPress, Qt::Key_Left, kSuper, true},
+          {kRelease, Qt::Key_Left, kSuper}},
+         0,
+         0},
+        {"pressed with Super, held on after it came up: the later repeats reach the box",
+         {{kPress, Qt::Key_Left, kSuper},
+          {kRelease, Qt::Key_Left, kNone, true},
+          {kPress, Qt::Key_Left, kNone, true},
+          {kRelease, Qt::Key_Left, kNone}},
+         1,
+         1},
+        {"held through a Super press, released before it",
+         {{kPress, Qt::Key_Left, kNone},
+          {kRelease, Qt::Key_Left, kNone, true},
+          {kPress, Qt::Key_Left, kNone, true},
+          {kPress, Qt::Key_Super_L, kNone},
+          {kRelease, Qt::Key_Left, kSuper, true},
+          {kPress, Qt::Key_Left, kSuper, true},
+          {kRelease, Qt::Key_Left, kSuper},
+          {kRelease, Qt::Key_Super_L, kSuper}},
+         2,
+         1},
+        {"pressed and released alone", {{kPress, Qt::Key_Left, kNone}, {kRelease, Qt::Key_Left, kNone}}, 1, 1},
+    };
     edit->SetFocus();
-    Send(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
-    Send(QEvent::KeyRelease, Qt::Key_Left, Qt::MetaModifier);
-    EXPECT_EQ(downs, 1);
-    EXPECT_EQ(ups, 1) << "pressed alone, released with Super held";
-
-    downs = ups = 0;
-    Send(QEvent::KeyPress, Qt::Key_Left, Qt::MetaModifier);
-    Send(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, true);
-    Send(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
-    EXPECT_EQ(downs, 0) << "pressed with Super, repeated and released after it";
-    EXPECT_EQ(ups, 0) << "pressed with Super, repeated and released after it";
-
-    Send(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
-    Send(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
-    EXPECT_EQ(downs, 1) << "the same key alone again";
-    EXPECT_EQ(ups, 1) << "the same key alone again";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        downs = ups = 0;
+        for (const Event &e : c.events)
+            Send(e.type, e.key, e.modifiers, e.repeat);
+        EXPECT_EQ(downs, c.downs);
+        EXPECT_EQ(ups, c.ups);
+        EXPECT_GE(GetKeyState(VK_LEFT), 0) << "still down";
+    }
 }
 
 // An open drop-down list holds the keys while it is open: the window system gives them to the

@@ -17,6 +17,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 
 #include <gtest/gtest.h>
 
@@ -347,7 +348,9 @@ TEST_P(ComboKeys, EventsAndState)
 INSTANTIATE_TEST_SUITE_P(Sequences, ComboKeys, ::testing::ValuesIn(kKeyCases), stdtest::ParamName());
 
 // A character passes the search unlooked-up only right after a system key: after an Alt chord a
-// plain key down (End) ends that, and a letter matching no item is refused as ever.
+// plain key down (End) ends that, and a letter matching no item is refused as ever. Text the input
+// method composed is never the character a system key brings: composed right after the chord, it
+// is refused as a typed letter is.
 TEST(RzComboBox, APlainKeyAfterAnAltChordIsRefusedAsEver)
 {
     struct Chord {
@@ -359,21 +362,42 @@ TEST(RzComboBox, APlainKeyAfterAnAltChordIsRefusedAsEver)
         {"Alt+Q", {{'Q', {ssAlt}}}},
         {"Alt+Shift+5", {{'5', {ssAlt, ssShift}}}},
     };
-    for (const Chord &chord : chords) {
-        SCOPED_TRACE(chord.name);
-        Combos f;
-        f.combo->SetAllowEdit(false);  // as the slope lists
-        f.combo->SetItemIndex(1);
-        f.combo->SetFocus();
-        for (const auto &[key, shift] : chord.keys)
-            TInputRouter::Key(key, shift);
-        ASSERT_FALSE(f.combo->DroppedDown());
-        f.log.clear();
-        TInputRouter::Key(VK_END);
-        f.Type(f.combo, "x");
-        EXPECT_EQ(f.combo->Text().toStdString(), "BW -12");
-        EXPECT_EQ(f.log, Events{"combo key x"});
-    }
+    const struct {
+        const char *name;
+        std::function<void(Combos &)> type;
+        const char *heard;
+    } afterwards[] = {
+        {"End, then x typed",
+         [](Combos &f) {
+             TInputRouter::Key(VK_END);
+             f.Type(f.combo, "x");
+         },
+         "combo key x"},
+        {"é composed at once",
+         [](Combos &f) {
+             QInputMethodEvent composed;
+             composed.setCommitString(QStringLiteral("é"));
+             QCoreApplication::sendEvent(f.combo->Widget(), &composed);
+         },
+         "combo key é"},
+        {"é composed with Alt still held", [](Combos &) { TInputRouter::Composed(QStringLiteral("é"), {ssAlt}); },
+         "combo key é"},
+    };
+    for (const Chord &chord : chords)
+        for (const auto &then : afterwards) {
+            SCOPED_TRACE(std::string(chord.name) + ", " + then.name);
+            Combos f;
+            f.combo->SetAllowEdit(false);  // as the slope lists
+            f.combo->SetItemIndex(1);
+            f.combo->SetFocus();
+            for (const auto &[key, shift] : chord.keys)
+                TInputRouter::Key(key, shift);
+            ASSERT_FALSE(f.combo->DroppedDown());
+            f.log.clear();
+            then.type(f);
+            EXPECT_EQ(f.combo->Text().toStdString(), "BW -12");
+            EXPECT_EQ(f.log, Events{then.heard});
+        }
 }
 
 // ---- State by code -------------------------------------------------------------------------------
