@@ -486,8 +486,10 @@ TEST_F(GermanLayout, AltGrTypesItsCharacterIntoAChannelName)
 }
 
 // The input method composes into a box that takes typing, in a fresh one too: ´ then e is é, which
-// the names' code page (the system's, GBK) has, as A8 A6. A dead key or a letter pressed with Super or Alt composes nothing and
-// types nothing, and the plain letter after such a dead key types itself.
+// the names' code page (the system's, GBK) has, as A8 A6, and ^ then Space is ^. A dead key or a
+// letter pressed with Super or Alt composes nothing and types nothing, and the plain letter after
+// such a dead key types itself. The length limit counts a composed é as a typed one: two bytes of
+// the eight.
 TEST_F(GermanLayout, ComposeIntoAChannelName)
 {
     const Window names = OpenChannelNames();
@@ -503,9 +505,20 @@ TEST_F(GermanLayout, ComposeIntoAChannelName)
     desk->Key("End");
     desk->Key("dead_acute", {"Alt_L"});
     desk->Key("e");
+    desk->Key("dead_circumflex");
+    desk->Key("space");
+    desk->Key("Tab");  // Out 1's name, selected
+    desk->Key("End");
+    for (int i = 0; i < 3; ++i) {
+        desk->Key("dead_acute");
+        desk->Key("e");
+    }
     ASSERT_NO_FATAL_FAILURE(SetNames(names));
-    EXPECT_EQ(Received(*sim, "CHANNEL_NAME"),
-              (std::vector<std::string>{"00 49 6E 41 A8 A6 00 00 00", "01 49 6E 42 65 00 00 00 00"}));  // InAé, InBe
+    EXPECT_EQ(Received(*sim, "CHANNEL_NAME"), (std::vector<std::string>{
+                                                  "00 49 6E 41 A8 A6 00 00 00",  // InAé
+                                                  "01 49 6E 42 65 5E 00 00 00",  // InBe^
+                                                  "02 4F 75 74 31 A8 A6 A8 A6",  // Out1éé
+                                              }));
 }
 
 TEST_F(GermanLayout, RefuseAComposedLetterAfterAChordInTheSlopeList)
