@@ -149,24 +149,30 @@ private:
         if (framed)
             Framed = FrameAssembler::FramedMode;
         this->Sink().RestartPollTimer();
+        const int count = static_cast<int>(frame.size());
         SendQueue::Given given;
+        bool handedOver = false;
         std::uint8_t stalled = 0;
         {
             os::CriticalSectionLock lock(this->Lock);
             given = queue_.Give(frame, keepDuplicates);
-            if (given == SendQueue::Given::SendNow)
+            if (given == SendQueue::Given::SendNow) {
+                // The queue turns busy and the link takes the frame in one step: an answer that the
+                // worker takes meanwhile finds either an idle link or this frame not yet written,
+                // and lets nothing out.
                 NoteSendTime();
-            else if (given == SendQueue::Given::Overflow)
+                handedOver = this->CopyIn(frame.data(), count);
+            } else if (given == SendQueue::Given::Overflow) {
                 stalled = this->PendingAddress();
+            }
         }
         // A full queue means the frame in flight has stalled the link for long: report it as
         // broken, the way an unanswered frame is, rather than lose this frame unnoticed.
         if (given == SendQueue::Given::Overflow)
             this->OnError(LINK_ERR_TIMEOUT, stalled);
-        if (given != SendQueue::Given::SendNow)
-            return;
         // Nothing else can start a frame now: the queue was idle and is busy with this one.
-        Link::Send(frame);
+        if (handedOver)
+            this->WakeToWrite(frame.data(), count);
     }
 
     // On the worker, for each complete frame. A frame from another processor is delivered too
@@ -186,18 +192,23 @@ private:
     }
 
     // On the worker, once the frame in flight is done with (answered, and no answer is owed): the
-    // next queued frame, or idle.
+    // next queued frame, or idle. A frame that the owner gave to the idle link while it handled
+    // the frame just completed is in flight already: the queue is busy with it, and nothing moves.
     void SendNext()
     {
         std::optional<BSTM> next;
         {
             os::CriticalSectionLock lock(this->Lock);
+            if (this->Retry.Pending())
+                return;
             next = queue_.Next();
             if (!next)
                 return;
             NoteSendTime();
+            if (!this->CopyIn(next->data(), static_cast<int>(next->size())))
+                return;
         }
-        this->SendOnWorker(*next);
+        this->WriteOnWorker(next->data(), static_cast<int>(next->size()));
     }
 
     // Under Lock.

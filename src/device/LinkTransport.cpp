@@ -85,19 +85,21 @@ void LinkTransport::CloseHandles()
 
 void LinkTransport::Send(const std::uint8_t *bytes, int count)
 {
-    if (!CopyIn(bytes, count))
-        return;
-    FrameCopied(bytes, count);
-    sendEvent_->Set();
+    if (CopyIn(bytes, count))
+        WakeToWrite(bytes, count);
 }
 
 void LinkTransport::Send(const BSTM &bytes) { LinkTransport::Send(bytes.data(), static_cast<int>(bytes.size())); }
 
-void LinkTransport::SendOnWorker(const BSTM &frame)
+void LinkTransport::WakeToWrite(const std::uint8_t *bytes, int count)
 {
-    if (!CopyIn(frame.data(), static_cast<int>(frame.size())))
-        return;
-    FrameCopied(frame.data(), static_cast<int>(frame.size()));
+    FrameCopied(bytes, count);
+    sendEvent_->Set();
+}
+
+void LinkTransport::WriteOnWorker(const std::uint8_t *bytes, int count)
+{
+    FrameCopied(bytes, count);
     WriteGiven();
 }
 
@@ -276,7 +278,8 @@ void LinkTransport::WriteGiven()
     std::uint64_t generation;
     {
         os::CriticalSectionLock lock(Lock);
-        Retry.FrameWritten();
+        if (!Retry.FrameWritten())
+            return;  // no frame handed over waits for its first write
         NoteCopy();
         frame.assign(txBuffer_.begin(), txBuffer_.begin() + txLength_);
         generation = txGeneration_;

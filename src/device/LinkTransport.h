@@ -4,10 +4,12 @@
 // reports.
 //
 // The worker waits on its wake-ups (received bytes, a frame to send, stop; the serial port's
-// readiness) with the reply wait as time-out. A frame handed to Send is written at once; while it
-// awaits its answer each silent time-out may resend it, and when the resends are used up the
-// failure is posted to the owner window (RetryEngine). A wait that fails, a write that fails and a
-// port that fails are reported too; the worker never ends silently.
+// readiness) with the reply wait as time-out. A frame handed to Send is written as soon as the
+// worker wakes for it, and is in flight from that write: a time-out or a received frame that the
+// worker takes before it counts for nothing. While the frame awaits its answer each silent
+// time-out may resend it, and when the resends are used up the failure is posted to the owner
+// window (RetryEngine). A wait that fails, a write that fails and a port that fails are reported
+// too; the worker never ends silently.
 //
 // A received frame answers the pending frame only when it comes from the processor that was asked:
 // its source byte is the pending frame's address byte, or that frame went to every processor
@@ -96,11 +98,17 @@ protected:
     }
     bool WorkerStarted() const { return worker_.Started(); }
 
-    // On the worker (the next frame after a completed one): copies the frame in and writes it
-    // at once, before any more received bytes are looked at, so that no answer already waiting
-    // can be taken for this frame's before it went out.
-    void SendOnWorker(const BSTM &frame);
-    // A frame was copied into the transmit buffer (serial: its "COM W" line).
+    // Copies a frame into the transmit buffer, to be written: the frame handed over. False (and
+    // nothing changed) when it is dropped: not open, empty, or too long. Takes Lock, so that a
+    // caller holding it can hand the frame over together with its own state.
+    bool CopyIn(const std::uint8_t *bytes, int count);
+    // Without the lock, after CopyIn: wakes the worker to write the frame.
+    void WakeToWrite(const std::uint8_t *bytes, int count);
+    // On the worker (the next frame after a completed one), without the lock, after CopyIn: writes
+    // the frame at once, before any more received bytes are looked at, so that no answer already
+    // waiting can be taken for this frame's before it went out.
+    void WriteOnWorker(const std::uint8_t *bytes, int count);
+    // A frame was copied into the transmit buffer (serial: its "COM W" line). Without the lock.
     virtual void FrameCopied(const std::uint8_t * /*bytes*/, int /*count*/) {}
     // Received bytes handed in from another thread (USB reports, socket reads): appended to the
     // worker's queue, never overwriting what it has not taken yet.
@@ -151,8 +159,6 @@ private:
     // Writes a copy of the pending frame; gives it up when the write fails.
     void Write(const BSTM &frame, std::uint64_t generation);
     void GiveUp(std::uint64_t generation);
-    // Copies a frame into the transmit buffer; false (and nothing changed) when it is dropped.
-    bool CopyIn(const std::uint8_t *bytes, int count);
     // Ends the worker with a report (unless it is being stopped anyway).
     void EndWithReport(std::uint32_t code, std::size_t detailIndex);
     // Under Lock: a copy of the pending frame goes out now.

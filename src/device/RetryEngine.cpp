@@ -2,15 +2,29 @@
 
 void RetryEngine::FrameGiven()
 {
-    awaiting_ = true;
+    unwritten_ = true;
+    awaiting_ = false;
     RetryCounter = 0;
     extraWaits_ = 0;
     copies_ = 0;
     owed_ = 0;
 }
 
+bool RetryEngine::FrameWritten()
+{
+    if (!unwritten_)
+        return false;
+    unwritten_ = false;
+    awaiting_ = true;
+    RetryCounter = 0;
+    copies_ = 1;
+    return true;
+}
+
 bool RetryEngine::Answered()
 {
+    if (unwritten_)
+        return false;  // the processor has not seen that frame: this answers an earlier one
     silentWaits_ = 0;
     if (awaiting_) {
         awaiting_ = false;
@@ -23,6 +37,8 @@ bool RetryEngine::Answered()
 
 TimeoutAction RetryEngine::OnTimeout(std::uint8_t command)
 {
+    if (unwritten_)
+        return TimeoutAction::None;
     if (!awaiting_) {
         if (owed_ == 0 || ++silentWaits_ < OwedAnswerWaits)
             return TimeoutAction::None;

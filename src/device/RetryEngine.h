@@ -3,6 +3,8 @@
 // more for the serial link's extra writes, report that it got no answer, let the next frame go, or
 // nothing.
 //
+// A frame handed over is in flight from its first write: until the worker has written it, the
+// processor has not seen it, so no time-out resends or reports it and no answer settles it.
 // Time-outs count only while a frame awaits its answer: an answered frame is never written again,
 // and an idle link never reports. Once the resends are used up the serial link reports at the next
 // time-out; USB and network wait four more time-outs first, unless the frame's command is 5.
@@ -30,25 +32,27 @@ public:
 
     explicit RetryEngine(RetryRules rules) : rules_(rules) {}
 
-    // A new frame was handed over; its counts start afresh.
+    // A new frame was handed over, to be written; its counts start afresh.
     void FrameGiven();
-    // The worker wrote the frame that was handed over.
-    void FrameWritten()
-    {
-        RetryCounter = 0;
-        copies_ = 1;
-    }
+    // The worker writes the frame handed over, its first copy: from now on it is in flight. False,
+    // and nothing changed, when no frame waits for its first write.
+    bool FrameWritten();
     // An answer from the processor asked arrived: it settles the pending frame, or else it is one
     // of those owed to the frame settled last. True when the next frame may go out now: nothing
-    // more is owed.
+    // more is owed. An answer while the frame handed over is not yet written settles nothing and
+    // lets nothing out.
     bool Answered();
     // It was given up (reported, its write failed) or the link closed: no resends, nothing owed.
     void FrameDone()
     {
+        unwritten_ = false;
         awaiting_ = false;
         owed_ = 0;
     }
+    // A frame is in flight: written, neither answered nor given up.
     bool Awaiting() const { return awaiting_; }
+    // A frame handed over waits for its first write or for its answer.
+    bool Pending() const { return unwritten_ || awaiting_; }
 
     // One time-out of the worker's wait, for a pending frame with command byte `command`.
     // Report also ends the wait for that frame. SendNext: the answers still owed are taken as
@@ -68,6 +72,7 @@ public:
 
 private:
     RetryRules rules_;
+    bool unwritten_ = false;  // handed over, not yet written
     bool awaiting_ = false;
     int extraWaits_ = 0;
     int copies_ = 0;       // writes of the pending frame

@@ -83,9 +83,11 @@ TEST(RetryEngine, ANewFrameStartsItsCountsAfresh)
     RetryEngine e(RetryRules::UsbOrNetwork);
     e.RetryLimit = 0;
     e.FrameGiven();
+    e.FrameWritten();
     EXPECT_EQ(TimeOuts(e, 3), "...");
     e.FrameDone();
     e.FrameGiven();  // the next frame of the queue
+    e.FrameWritten();
     EXPECT_EQ(TimeOuts(e, 5), "....P");
 }
 
@@ -98,13 +100,20 @@ TEST(RetryEngine, ALimitAbove127StillEnds)
     EXPECT_EQ(TimeOuts(e, 202), std::string(200, 'R') + "P.");
 }
 
-TEST(RetryEngine, AWriteResetsTheResendCount)
+// A frame handed over is in flight only from its first write: before it, time-outs resend,
+// extra-write and report nothing, and an answer settles nothing and lets nothing out. The counts
+// start at the write.
+TEST(RetryEngine, NothingCountsBeforeTheFirstWrite)
 {
     RetryEngine e(RetryRules::Serial);
+    e.ExtraWrites = 1;
     e.FrameGiven();
-    EXPECT_EQ(TimeOuts(e, 2), "RR");
+    EXPECT_EQ(TimeOuts(e, 4), "....");
+    EXPECT_FALSE(e.Answered()) << "the processor has not seen the frame";
+    EXPECT_FALSE(e.Awaiting());
     e.FrameWritten();
-    EXPECT_EQ(TimeOuts(e, 3), "RRP");
+    EXPECT_TRUE(e.Awaiting());
+    EXPECT_EQ(TimeOuts(e, 4), "ERRP");
 }
 
 }  // namespace

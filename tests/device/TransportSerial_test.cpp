@@ -3,6 +3,7 @@
 
 #include "FakeTransportSink.h"
 #include "TestFrames.h"
+#include "TickedWait.h"
 #include "device/LComm.h"
 #include "platform/serial/PortTable.h"
 
@@ -127,6 +128,64 @@ TEST_F(SerialLink, AnExtraWriteComesFirstAndOnlyForAPendingFrame)
     link->SendFrame(Request(CMD_LEVELS), false);
     ASSERT_TRUE(sink->WaitForErrors(1));
     EXPECT_EQ(ReadQuiet(60), Repeat(Request(CMD_LEVELS), 3)) << "write, extra write, resend";
+}
+
+// An extra write is one more copy of the frame, and the processor answers it like any other: the
+// next frame goes out once both copies have had their answer, and then waits for its own. A
+// time-out before the frame's first write (the worker not yet woken for it) writes nothing, not
+// even the extra write, which waits for a frame in flight.
+TEST_F(SerialLink, AnExtraWriteIsACopyWhoseAnswerTheNextFrameWaitsFor)
+{
+    struct Case {
+        const char *name;
+        bool timeOutBeforeTheWrite;
+    };
+    const Case cases[] = {
+        {.name = "the frame written, then its extra write", .timeOutBeforeTheWrite = false},
+        {.name = "a time-out before the first write", .timeOutBeforeTheWrite = true},
+    };
+    const BSTM first = Request(CMD_STORE_PRESET, 7, {3}), next = Request(CMD_RECALL_PRESET, 7, {2});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto ticked = std::make_unique<TickedWait<LCommProc>>(std::make_unique<FakeTransportSink>(sink), host);
+        TickedWait<LCommProc> &com = *ticked;
+        link = std::move(ticked);
+        sink->posted.clear();
+        sink->delivered.clear();
+        ASSERT_TRUE(Open());
+        com.SetRetryCount(1);
+        com.SetPollPaused(1);
+        com.SetTimeout(500);
+        com.SetExtraWrites(1);
+        BSTM writtenBefore;
+        if (c.timeOutBeforeTheWrite) {
+            com.BeforeWake([&] {
+                com.Tick();
+                writtenBefore = ReadQuiet(0);
+            });
+        }
+        com.SendFrame(first, true);
+        com.SendFrame(next, true);
+        EXPECT_TRUE(writtenBefore.empty());
+        EXPECT_EQ(ReadCount(first.size()), first);
+        com.Tick();
+        EXPECT_EQ(ReadCount(first.size()), first) << "the extra write";
+
+        Write(Reply(CMD_ACK));
+        Write(Reply(CMD_ACK));
+        EXPECT_EQ(ReadCount(next.size()), next);
+        ASSERT_TRUE(sink->WaitForDelivered(2));
+        com.Tick();
+        EXPECT_EQ(ReadCount(next.size()), next) << "no answer of its own: resent";
+        Write(Reply(CMD_ACK));
+        Write(Reply(CMD_ACK));
+        ASSERT_TRUE(sink->WaitFor([&] { return sink->delivered.size() >= 4; }));
+        for (int i = 0; i < 5000 && com.Busy(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_FALSE(com.Busy()) << "idle once both copies are answered";
+        EXPECT_TRUE(sink->Errors().empty());
+        link.reset();
+    }
 }
 
 TEST_F(SerialLink, NoResendAfterTheAnswer)

@@ -5,6 +5,7 @@
 
 #include "FakeTransportSink.h"
 #include "TestFrames.h"
+#include "TickedWait.h"
 #include "device/LNet.h"
 #include "device/LUsb.h"
 #include "device/SendQueue.h"
@@ -13,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <mutex>
 #include <thread>
 
 namespace {
@@ -212,74 +212,42 @@ TYPED_TEST(HostLinks, OnlyTheProcessorAskedEndsTheWait)
     }
 }
 
-// A link whose reply waits run out only when the test says so: each Tick is one silent time-out
-// at the worker's next wait, and returns once the worker has dealt with it, with the length that
-// wait was given. Received bytes and frames to send wake the worker as usual.
-template <class T>
-class TickedWait : public T {
-public:
-    using T::T;
-    ~TickedWait() override { this->Shutdown(); }
-    int Tick()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            ++ticks_;
-        }
-        EXPECT_TRUE(Eventually([&] {
-            std::lock_guard lock(mutex_);
-            return ticks_ == 0 && waits_ > takenAt_;  // the worker waits again
-        }));
-        std::lock_guard lock(mutex_);
-        return takenMs_;
-    }
-
-protected:
-    os::WaitResult Wait(std::span<os::AutoResetEvent *const> events, std::span<const int> fds, int timeoutMs) override
-    {
-        {
-            std::lock_guard lock(mutex_);
-            ++waits_;
-        }
-        for (;;) {
-            {
-                std::lock_guard lock(mutex_);
-                if (ticks_ > 0) {
-                    --ticks_;
-                    takenAt_ = waits_;
-                    takenMs_ = timeoutMs;
-                    return {os::WaitStatus::Timeout, -1, 0};
-                }
-            }
-            const os::WaitResult r = T::Wait(events, fds, 1);
-            if (r.status != os::WaitStatus::Timeout)
-                return r;
-        }
-    }
-
-private:
-    std::mutex mutex_;
-    int ticks_ = 0;
-    std::uint64_t waits_ = 0;    // waits begun by the worker
-    std::uint64_t takenAt_ = 0;  // the wait that took the last tick
-    int takenMs_ = 0;            // and its length
-};
-
 // The processor answers every copy of a frame it receives, and the protocol numbers none: a frame
 // written three times may bring three answers. The next frame goes out only once they have come,
-// or once two waits as long as those between the copies have passed without one, so that none of
-// them is taken for its answer: it is resent when its own does not come, and its own ends its wait.
+// or once two waits as long as the longest between the copies have passed without one (counted
+// afresh at each answer), so that none of them is taken for its answer: it is resent when its own
+// does not come, and its own ends its wait.
 TYPED_TEST(HostLinks, TheNextFrameWaitsForTheAnswersToEveryCopyOfTheLast)
 {
     struct Case {
         const char *name;
-        int answers;      // to the three copies of the first frame
-        bool givenLater;  // the next frame is given once the first is answered, to an idle queue
+        int answers;            // to the three copies of the first frame
+        bool givenLater;        // the next frame is given once the first is answered, to an idle queue
+        int raisedWaitMs;       // the reply wait set before the second resend (0: it stays 500)
+        bool silentBeforeEach;  // one silent wait before each answer after the first
     };
     const Case cases[] = {
-        {.name = "every copy answered", .answers = 3, .givenLater = false},
-        {.name = "every copy answered, the next frame given after the first answer", .answers = 3, .givenLater = true},
-        {.name = "an answer lost", .answers = 2, .givenLater = false},
+        {.name = "every copy answered",
+         .answers = 3,
+         .givenLater = false,
+         .raisedWaitMs = 0,
+         .silentBeforeEach = false},
+        {.name = "every copy answered, the next frame given after the first answer",
+         .answers = 3,
+         .givenLater = true,
+         .raisedWaitMs = 0,
+         .silentBeforeEach = false},
+        {.name = "an answer lost", .answers = 2, .givenLater = false, .raisedWaitMs = 0, .silentBeforeEach = false},
+        {.name = "an answer lost, the reply wait raised between two copies",
+         .answers = 2,
+         .givenLater = false,
+         .raisedWaitMs = 800,
+         .silentBeforeEach = false},
+        {.name = "every copy answered, a silent wait before each later answer",
+         .answers = 3,
+         .givenLater = false,
+         .raisedWaitMs = 0,
+         .silentBeforeEach = true},
     };
     const BSTM first = Request(CMD_STORE_PRESET, 7, {3}), next = Request(CMD_RECALL_PRESET, 7, {2});
     for (const Case &c : cases) {
@@ -295,11 +263,18 @@ TYPED_TEST(HostLinks, TheNextFrameWaitsForTheAnswersToEveryCopyOfTheLast)
             rig.link->SendFrame(next, true);
         ASSERT_TRUE(rig.host.WaitForWrites(1));
         rig.link->Tick();
+        if (c.raisedWaitMs != 0)
+            rig.link->SetTimeout(c.raisedWaitMs);
         rig.link->Tick();
         ASSERT_EQ(rig.host.Writes(), std::vector<BSTM>(3, first)) << "written, resent twice";
         rig.link->SetTimeout(60000);  // as an exchange sets its own reply wait
+        const int heldMs = c.raisedWaitMs != 0 ? c.raisedWaitMs : 500;
 
         for (int k = 1; k <= c.answers; ++k) {
+            if (k > 1 && c.silentBeforeEach) {
+                EXPECT_EQ(rig.link->Tick(), heldMs);
+                EXPECT_EQ(rig.host.WriteCount(), 3u) << "one silent wait after answer " << k - 1 << ": nothing out";
+            }
             rig.Answer(Reply(CMD_ACK));
             ASSERT_TRUE(rig.sink->WaitForPending());
             // The worker was done with the answer before when it began to deliver this one.
@@ -311,9 +286,9 @@ TYPED_TEST(HostLinks, TheNextFrameWaitsForTheAnswersToEveryCopyOfTheLast)
                 rig.link->SendFrame(next, true);
         }
         if (c.answers < 3) {
-            EXPECT_EQ(rig.link->Tick(), 500) << "as long as the wait between the copies";
+            EXPECT_EQ(rig.link->Tick(), heldMs) << "as long as the longest wait between the copies";
             EXPECT_EQ(rig.host.WriteCount(), 3u) << "one silent wait: the last answer may still come";
-            EXPECT_EQ(rig.link->Tick(), 500);
+            EXPECT_EQ(rig.link->Tick(), heldMs);
         }
         ASSERT_TRUE(rig.host.WaitForWrites(4));
         EXPECT_EQ(rig.host.Writes()[3], next);
@@ -328,6 +303,92 @@ TYPED_TEST(HostLinks, TheNextFrameWaitsForTheAnswersToEveryCopyOfTheLast)
         ASSERT_TRUE(Eventually([&] { return !rig.link->Busy(); })) << "idle once both copies are answered";
         EXPECT_TRUE(rig.sink->Errors().empty());
     }
+}
+
+// A frame is in flight from its first write. Between being handed over and that write (the worker
+// not yet woken for it), a time-out writes nothing and a frame from the processor asked settles
+// nothing and lets no queued frame out: once written, the frame is resent at its time-out like any
+// other, counts each copy, and the next frame goes out only on the answers to those copies.
+TYPED_TEST(HostLinks, AFrameIsInFlightOnlyFromItsFirstWrite)
+{
+    enum class Before { TimeOut, Answer };
+    struct Case {
+        const char *name;
+        Before before;  // what happens between the hand-over and the first write
+    };
+    const Case cases[] = {
+        {.name = "a time-out before the first write", .before = Before::TimeOut},
+        {.name = "a frame from the processor before the first write", .before = Before::Answer},
+    };
+    const BSTM first = Request(CMD_STORE_PRESET, 7, {3}), next = Request(CMD_RECALL_PRESET, 7, {2});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig<TickedWait<TypeParam>> rig;
+        ASSERT_TRUE(rig.link->Open());
+        rig.link->SetRetryCount(2);
+        rig.link->SetPollPaused(1);
+        rig.link->SetTimeout(500);
+        std::size_t writtenBefore = 0;
+        rig.link->BeforeWake([&] {
+            rig.link->SendFrame(next, true);  // waits behind
+            if (c.before == Before::TimeOut) {
+                rig.link->Tick();
+            } else {
+                rig.Answer(Reply(CMD_ACK));
+                EXPECT_TRUE(rig.sink->WaitForDelivered(1)) << "delivered all the same";
+            }
+            writtenBefore = rig.host.WriteCount();
+        });
+        rig.link->SendFrame(first, true);
+        EXPECT_EQ(writtenBefore, 0u);
+        ASSERT_TRUE(rig.host.WaitForWrites(1));
+        EXPECT_EQ(rig.host.Writes()[0], first);
+
+        EXPECT_EQ(rig.link->Tick(), 500);
+        EXPECT_EQ(rig.host.Writes(), (std::vector<BSTM>{first, first})) << "awaits its own answer: resent once";
+        // The processor answers both copies; the second lets the next frame out.
+        rig.Answer(Reply(CMD_ACK));
+        rig.Answer(Reply(CMD_ACK));
+        ASSERT_TRUE(rig.host.WaitForWrites(3));
+        EXPECT_EQ(rig.host.Writes()[2], next);
+        EXPECT_EQ(rig.link->Tick(), 500);
+        EXPECT_EQ(rig.host.Writes(), (std::vector<BSTM>{first, first, next, next}))
+            << "no answer of its own yet: resent";
+        rig.Answer(Reply(CMD_ACK));
+        rig.Answer(Reply(CMD_ACK));
+        ASSERT_TRUE(Eventually([&] { return !rig.link->Busy(); })) << "idle once both copies are answered";
+        EXPECT_TRUE(rig.sink->Errors().empty());
+    }
+}
+
+// A frame from the processor that answers nothing in flight (a late answer) reaches an idle link.
+// A frame the owner gives while it handles that one goes out at once and is in flight: the late
+// answer lets nothing else out after it, so a frame given next waits for the answer of the one in
+// flight.
+TYPED_TEST(HostLinks, AFrameGivenWhileALateAnswerIsHandledIsInFlight)
+{
+    Rig<TypeParam> rig;
+    ASSERT_TRUE(rig.link->Open());
+    rig.link->SetTimeout(60000);
+    rig.link->SetPollPaused(1);
+    const BSTM first = Request(CMD_STORE_PRESET, 7, {3}), given = Request(CMD_RECALL_PRESET, 7, {2}), then = Gain(2, 1);
+    rig.link->SendFrame(first, true);
+    ASSERT_TRUE(rig.host.WaitForWrites(1));
+    rig.Answer(Reply(CMD_ACK));
+    ASSERT_TRUE(Eventually([&] { return !rig.link->Busy(); }));
+
+    rig.sink->onFrame = [&](const BSTM &) { rig.link->SendFrame(given, true); };
+    rig.Answer(Reply(CMD_ACK));  // late
+    ASSERT_TRUE(rig.host.WaitForWrites(2));
+    rig.sink->onFrame = nullptr;
+    EXPECT_EQ(rig.host.Writes()[1], given);
+    EXPECT_TRUE(rig.link->Busy()) << "a frame is in flight";
+    rig.link->SendFrame(then, true);
+    EXPECT_EQ(rig.link->QueuedFrames(), std::deque<BSTM>{then}) << "waits for the answer of the one in flight";
+
+    rig.Answer(Reply(CMD_ACK));
+    ASSERT_TRUE(rig.host.WaitForWrites(3));
+    EXPECT_EQ(rig.host.Writes(), (std::vector<BSTM>{first, given, then}));
 }
 
 TYPED_TEST(HostLinks, AFullQueueIsReportedAsABrokenLink)

@@ -423,24 +423,53 @@ INSTANTIATE_TEST_SUITE_P(NetSession, AckedExchangeTest, ::testing::ValuesIn(Acke
 
 // The processor answers every copy of a frame it receives, and the protocol numbers no request. A
 // gain edit whose answer the processor holds is written three times or more (a reply wait of
-// 300 ms), and a recall is given behind it. The edit's answers are let go together, and the
-// processor answers the recall's first copy at once, holds that answer, or loses it. The recall
-// takes none of the edit's answers for its own: until its own answer comes it stays at its first
-// step with its progress window open and asks for no program block, a copy whose answer is held or
-// lost is resent, and the recall then completes with the link up.
+// 300 ms), and an exchange is given behind it: a recall, or an upload (which keeps the reply wait
+// in force). The edit's answers are let go together, and the processor answers the exchange's
+// first copy at once, holds that answer, or loses it. The exchange takes none of the edit's
+// answers for its own: until its own answer comes it stays at its first step with its progress
+// window open and sends no request of its next step, a copy whose answer is held or lost is
+// resent, and the exchange then completes with the link up.
+// The exchange's guard, started again as the edit's first answer is delivered while the request
+// still waits behind it, allows for the edit's other answers that the transport may still wait
+// for (two waits as long as those between its copies) before the request's own resend cycle and
+// one reply wait more: an answer held that long on the session's clock still finds the exchange
+// running.
 enum class FirstCopy { Answered, Held, Lost };
+struct ExchangeBehind {
+    void (*start)(DeviceSession &session);
+    std::uint8_t request;      // its first request
+    std::uint8_t nextRequest;  // the request of its next step
+    SessionStep step;          // the step while it waits for its first answer
+};
+const ExchangeBehind RecallBehindTheEdit = {.start = [](DeviceSession &s) { s.RecallPreset(2); },
+                                            .request = CMD_RECALL_PRESET,
+                                            .nextRequest = CMD_READ_PROGRAM_BLOCK,
+                                            .step = SessionStep::RecallSent};
+const ExchangeBehind UploadBehindTheEdit = {.start = [](DeviceSession &s) { s.UploadAllPresets(); },
+                                            .request = CMD_READ_EEPROM,
+                                            .nextRequest = CMD_SELECT_PRESET,
+                                            .step = SessionStep::Idle};
 struct OwnAnswerCase {
     const char *name;
-    FirstCopy recall;  // what the processor does with the recall's first copy
+    const ExchangeBehind *exchange;
+    FirstCopy request;       // what the processor does with the first copy of the exchange's request
+    bool clockPastTheCycle;  // the session's clock runs on while the answer is held
 };
 void PrintTo(const OwnAnswerCase &c, std::ostream *os)
 {
     *os << c.name;
 }
-constexpr OwnAnswerCase OwnAnswerCases[] = {
-    {.name = "AnsweredAtOnce", .recall = FirstCopy::Answered},
-    {.name = "AnswerHeld", .recall = FirstCopy::Held},
-    {.name = "AnswerLost", .recall = FirstCopy::Lost},
+const OwnAnswerCase OwnAnswerCases[] = {
+    {.name = "AnsweredAtOnce",
+     .exchange = &RecallBehindTheEdit,
+     .request = FirstCopy::Answered,
+     .clockPastTheCycle = false},
+    {.name = "AnswerHeld", .exchange = &RecallBehindTheEdit, .request = FirstCopy::Held, .clockPastTheCycle = false},
+    {.name = "AnswerLost", .exchange = &RecallBehindTheEdit, .request = FirstCopy::Lost, .clockPastTheCycle = false},
+    {.name = "UploadAnswerHeldPastItsCycle",
+     .exchange = &UploadBehindTheEdit,
+     .request = FirstCopy::Held,
+     .clockPastTheCycle = true},
 };
 
 class OwnAnswerTest : public NetSessionTest, public ::testing::WithParamInterface<OwnAnswerCase> {};
@@ -451,10 +480,12 @@ TEST_P(OwnAnswerTest, AnExchangeMovesOnOnlyOnItsOwnAnswer)
     if (HasFatalFailure())
         return;
     const OwnAnswerCase &c = GetParam();
+    const ExchangeBehind &exchange = *c.exchange;
     // Short reply waits in real time, and resends enough that no frame is given up however slowly
     // the test runs.
-    constexpr std::uint32_t WaitMs = 300;
-    session->SetLinkRetries(8);
+    constexpr std::uint32_t WaitMs = 300, Resends = 8;
+    constexpr std::uint32_t CycleMs = (Resends + 4 + 1) * WaitMs, OwedAnswersMs = 2 * WaitMs;
+    session->SetLinkRetries(Resends);
     session->SetLinkTimeout(WaitMs);
     devsim::FaultSettings faults;
     faults.stalled = {CMD_GAIN};
@@ -462,22 +493,27 @@ TEST_P(OwnAnswerTest, AnExchangeMovesOnOnlyOnItsOwnAnswer)
     sim.ClearFrameLog();
     session->SendCommand(CM_MCS_GAIN(1, 0, 100), 0, 1);
     ASSERT_TRUE(PumpUntil([&] { return Copies(CMD_GAIN) >= 3; }));
-    session->RecallPreset(2);
+    exchange.start(*session);
     session->SetLinkTimeout(WaitMs);  // in place of the recall's 10 s
 
     faults = {};
-    if (c.recall == FirstCopy::Held)
-        faults.stalled = {CMD_RECALL_PRESET};
-    else if (c.recall == FirstCopy::Lost)
-        faults.refused = {CMD_RECALL_PRESET};
+    if (c.request == FirstCopy::Held)
+        faults.stalled = {exchange.request};
+    else if (c.request == FirstCopy::Lost)
+        faults.refused = {exchange.request};
     sim.SetFaults(faults);  // the edit's answers go out
-    if (c.recall != FirstCopy::Answered) {
-        // A later frame on the same link: the recall's resend, or the request of its next step.
-        ASSERT_TRUE(PumpUntil([&] { return Copies(CMD_RECALL_PRESET) >= 2 || sim.Received(CMD_READ_PROGRAM_BLOCK); }));
-        EXPECT_FALSE(sim.Received(CMD_READ_PROGRAM_BLOCK)) << "the recall moved on on an answer of the edit";
+    if (c.request != FirstCopy::Answered) {
+        // A later frame on the same link: the request's resend, or the request of its next step.
+        ASSERT_TRUE(PumpUntil([&] { return Copies(exchange.request) >= 2 || sim.Received(exchange.nextRequest); }));
+        EXPECT_FALSE(sim.Received(exchange.nextRequest)) << "the exchange moved on on an answer of the edit";
         EXPECT_TRUE(session->IsExchangeRunning());
-        EXPECT_EQ(static_cast<int>(session->GetSessionStep()), static_cast<int>(SessionStep::RecallSent));
+        EXPECT_EQ(static_cast<int>(session->GetSessionStep()), static_cast<int>(exchange.step));
         EXPECT_TRUE(view.progressVisible);
+        if (c.clockPastTheCycle) {
+            TManualClock::Advance(OwedAnswersMs + CycleMs + WaitMs - 1);
+            PumpFor(20);
+            EXPECT_TRUE(session->IsExchangeRunning()) << "the guard allows for the edit's owed answers";
+        }
         sim.SetFaults({});
     }
     ASSERT_TRUE(PumpUntil([&] { return !session->IsExchangeRunning(); }, 20000));
