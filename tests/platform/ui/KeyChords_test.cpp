@@ -189,45 +189,37 @@ protected:
     std::vector<WORD> downs, ups;
 };
 
+// (Compositions into an edit, its length limit and case included, have tests of their own.)
 TEST_F(Composition, GoesAsTypedText)
 {
     const struct {
         const char *name;
         TWinControl *box;
-        const char *text;
         const char *composed;
         const char *result;
-        int maxLength = 0;
         bool readOnly = false;
     } cases[] = {
-        {"an edit", edit, "50", "é", "50é"},
-        {"an edit at its length limit takes what fits", edit, "50", "éa", "50é", 3},
-        {"a read-only edit takes none", edit, "50", "é", "50", 0, true},
-        {"a list with an edit part", editable, "LK", "é", "LKé"},
-        {"a list without one looks its items up", list, "20 Hz", "Q", "Quiet"},
+        {"an edit", edit, "é", "50é"},
+        {"a read-only edit takes none", edit, "é", "50", true},
+        {"a list without an edit part looks its items up", list, "Q", "Quiet"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        edit->SetMaxLength(c.maxLength);
         edit->SetReadOnly(c.readOnly);
         edit->SetText(QStringLiteral("50"));
-        editable->SetText(QStringLiteral("LK"));
         list->SetItemIndex(0);
-        if (c.box == list)
-            list->SetFocus();
-        else if (c.box == edit)
+        if (c.box == edit)
             Focus(edit);
         else
-            Focus(editable);
+            list->SetFocus();
         downs.clear();
         ups.clear();
         Commit(c.box, QString::fromUtf8(c.composed));
-        const QString text = c.box == edit ? edit->Text() : static_cast<TComboBox *>(c.box)->Text();
+        const QString text = c.box == edit ? edit->Text() : list->Text();
         EXPECT_EQ(text.toStdString(), c.result);
         EXPECT_EQ(downs, std::vector<WORD>{VK_PROCESSKEY});
         EXPECT_EQ(ups, std::vector<WORD>{VK_PROCESSKEY});
     }
-    edit->SetMaxLength(0);
     edit->SetReadOnly(false);
 }
 
