@@ -16,7 +16,6 @@ bool RetryEngine::FrameWritten()
         return false;
     unwritten_ = false;
     awaiting_ = true;
-    RetryCounter = 0;
     copies_ = 1;
     return true;
 }
