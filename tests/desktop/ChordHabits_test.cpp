@@ -562,5 +562,92 @@ TEST_F(ChordHabits, SuperKeysActNowhereInTheTestToneList)
     TypeEachChord(list, kSuperKeys);
 }
 
+// A key held down repeats its key down and comes up once, when it is let go: a button that clicks
+// when Space comes up clicks once however long Space is held, with the key repeat of a usual
+// desktop (the first repeat after 500 ms, then 30 a second). Nothing is sent while the key is held
+// (a level poll written after the hold has come), then exactly one frame when it comes up.
+TEST_F(ChordHabits, AHeldSpaceClicksAButtonOnceWhenItComesUp)
+{
+    desk->SetKeyRepeat(500, 30);
+    const struct {
+        const char *name;
+        std::function<void()> focus;  // focuses the button
+        const char *command;          // what its click sends
+        std::string prefix;
+        int holdMs;
+        const char *dialog = nullptr;  // it stays open while the key is held, and its click closes it
+        std::function<void()> close = nullptr;
+    } buttons[] = {
+        {.name = "the bypass of Out 1's ninth PEQ band",
+         .focus =
+             [this] {
+                 desk->Click(At(main, "TfmMain", "rzbMenuOut1", true));
+                 ToggleLastOutOneBand();
+             },
+         .command = "PEQ",
+         .prefix = "02 08",
+         .holdMs = 1500},
+        {.name = "Channel Copy's Copy of the outputs",
+         .focus =
+             [this] {
+                 Focus(main);
+                 Menu(2);
+                 ASSERT_NE(Opened("Channel Copy"), 0u);
+                 for (int i = 0; i < 5; ++i)
+                     desk->Key("Tab");
+             },
+         .command = "COPY_CHANNEL",
+         .prefix = "02 03",  // Out 1 onto Out 2
+         .holdMs = 2000,
+         .close =
+             [this] {
+                 const Window copy = desk->Find("Channel Copy");
+                 ASSERT_NE(copy, 0u);
+                 desk->Click(At(copy, "TfmCopy", "bnExit"));
+                 ASSERT_TRUE(Until([&] { return desk->Find("Channel Copy") == 0; }));
+             }},
+        {.name = "Channel Name's Set, In A's name changed",
+         .focus =
+             [this] {
+                 ASSERT_NE(OpenChannelNames(), 0u);
+                 desk->Key("End");
+                 desk->Type("x");
+                 desk->Key("Tab", {"Shift_L"});  // Exit, the last in the tab order
+                 desk->Key("Tab", {"Shift_L"});  // Set
+             },
+         .command = "CHANNEL_NAME",
+         .prefix = "",
+         .holdMs = 1500,
+         .dialog = "Channel Name"},
+    };
+    // Once a level poll written from now on has come, every frame written before it has come too.
+    const auto pollCame = [this] {
+        const std::size_t polls = Received(*sim, "LEVELS").size() + 1;
+        return Until([&] { return Received(*sim, "LEVELS").size() > polls; });
+    };
+    for (const auto &b : buttons) {
+        SCOPED_TRACE(b.name);
+        ASSERT_NO_FATAL_FAILURE(b.focus());
+        const std::size_t before = Frames(*sim, b.command, b.prefix).size();
+        desk->KeyDown("space");
+        std::this_thread::sleep_for(std::chrono::milliseconds(b.holdMs));
+        ASSERT_TRUE(pollCame()) << sim->Output();
+        EXPECT_EQ(Frames(*sim, b.command, b.prefix).size(), before) << "sent while the key was held";
+        if (b.dialog) {
+            EXPECT_NE(desk->Find(b.dialog), 0u) << "closed while the key was held";
+        }
+        desk->KeyUp("space");
+        EXPECT_TRUE(Until([&] { return Frames(*sim, b.command, b.prefix).size() > before; })) << "never clicked";
+        ASSERT_TRUE(pollCame()) << sim->Output();
+        EXPECT_EQ(Frames(*sim, b.command, b.prefix).size(), before + 1);
+        if (b.dialog) {
+            EXPECT_TRUE(Until([&] { return desk->Find(b.dialog) == 0; })) << "the click left the dialog open";
+        }
+        if (b.close) {
+            ASSERT_NO_FATAL_FAILURE(b.close());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace desktop

@@ -21,6 +21,7 @@
 #include <thread>
 
 // Xlib last: its macros (Status, None, Bool ...) clash with Qt's names.
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -330,6 +331,12 @@ void Desktop::KeyDown(const char *keysym)
 void Desktop::KeyUp(const char *keysym)
 {
     XTestFakeKeyEvent(x_, CodeOf(keysym), False, CurrentTime);
+    Settle();
+}
+
+void Desktop::SetKeyRepeat(int delayMs, int perSecond)
+{
+    XkbSetAutoRepeatRate(x_, XkbUseCoreKbd, static_cast<unsigned>(delayMs), static_cast<unsigned>(1000 / perSecond));
     Settle();
 }
 

@@ -89,6 +89,8 @@ public:
     // does.
     void KeyDown(const char *keysym);
     void KeyUp(const char *keysym);
+    // The key repeat of the keyboard: the first repeat after `delayMs`, then `perSecond` a second.
+    void SetKeyRepeat(int delayMs, int perSecond);
     // Plain ASCII text, key by key.
     void Type(const std::string &text);
 

@@ -284,29 +284,31 @@ TWinControl *KeyTarget()
     return Screen ? Screen->ActiveCustomForm() : nullptr;
 }
 
-LPARAM KeyData(bool up)
+// The key data of a key message: a repeat count of one, Alt held (bit 29), the key down before
+// (bit 30: a repeat's key down, and every key up) and a key up (bit 31).
+LPARAM KeyData(bool up, bool wasDown)
 {
     LPARAM l = 1;
     if (GetKeyState(VK_MENU) < 0)
         l |= 1 << 29;
+    if (wasDown || up)
+        l |= 1 << 30;
     if (up)
-        l |= static_cast<LPARAM>(3) << 30;
+        l |= static_cast<LPARAM>(1) << 31;
     return l;
 }
 
-}  // namespace
-
-void TInputRouter::KeyDown(WORD key, TShiftState shift)
+// A key down to the control keys go to, the keyboard state taken already.
+void SendKeyDown(WORD key, bool alt)
 {
     RouterState &s = State();
-    TakeShiftState(shift);
+    const bool wasDown = TInputRouter::KeyState(key) < 0;
     SetKeyDown(key, true);
     s.lastKeyConsumed = false;
     TWinControl *target = KeyTarget();
     if (!target)
         return;
-    const bool alt = shift.Contains(ssAlt);
-    const LPARAM data = KeyData(false);
+    const LPARAM data = KeyData(false, wasDown);
     if (target->Perform(alt ? CN_SYSKEYDOWN : CN_KEYDOWN, key, data) != 0) {
         s.lastKeyConsumed = true;
         return;
@@ -315,12 +317,25 @@ void TInputRouter::KeyDown(WORD key, TShiftState shift)
     target->Perform(alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, data);
 }
 
+void SendKeyUp(WORD key, bool alt)
+{
+    SetKeyDown(key, false);
+    if (TWinControl *target = KeyTarget())
+        target->Perform(alt ? WM_SYSKEYUP : WM_KEYUP, key, KeyData(true, true));
+}
+
+}  // namespace
+
+void TInputRouter::KeyDown(WORD key, TShiftState shift)
+{
+    TakeShiftState(shift);
+    SendKeyDown(key, shift.Contains(ssAlt));
+}
+
 void TInputRouter::KeyUp(WORD key, TShiftState shift)
 {
     TakeShiftState(shift);
-    SetKeyDown(key, false);
-    if (TWinControl *target = KeyTarget())
-        target->Perform(shift.Contains(ssAlt) ? WM_SYSKEYUP : WM_KEYUP, key, KeyData(true));
+    SendKeyUp(key, shift.Contains(ssAlt));
 }
 
 bool TInputRouter::LastKeyConsumed()
@@ -333,9 +348,9 @@ void TInputRouter::Char(QChar ch)
     TWinControl *target = KeyTarget();
     if (!target)
         return;
-    if (target->Perform(CN_CHAR, ch.unicode(), KeyData(false)) != 0)
+    if (target->Perform(CN_CHAR, ch.unicode(), KeyData(false, false)) != 0)
         return;
-    target->Perform(WM_CHAR, ch.unicode(), KeyData(false));
+    target->Perform(WM_CHAR, ch.unicode(), KeyData(false, false));
 }
 
 void TInputRouter::Key(WORD key, TShiftState shift, QChar ch)
@@ -346,14 +361,15 @@ void TInputRouter::Key(WORD key, TShiftState shift, QChar ch)
     KeyUp(key, shift);
 }
 
-void TInputRouter::Composed(const QString &text, TShiftState shift)
+void TInputRouter::Composed(const QString &text)
 {
-    shift >> ssAlt;  // an input method makes no menu key
-    KeyDown(VK_PROCESSKEY, shift);
+    // The keys that composed it were plain, whatever the keyboard state says of the keys before
+    // them: it takes and changes no key's state, and its key down is never a menu key.
+    SendKeyDown(VK_PROCESSKEY, false);
     if (!LastKeyConsumed())
         for (QChar c : text)
             Char(c);
-    KeyUp(VK_PROCESSKEY, shift);
+    SendKeyUp(VK_PROCESSKEY, false);
 }
 
 TControl *TInputRouter::CaptureControl()

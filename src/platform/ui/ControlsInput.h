@@ -21,7 +21,8 @@
 //    nothing, and a key pressed with the Super key is the desktop's: it never comes here.
 //    Text the desktop's input method composes comes as a key down of its own (VK_PROCESSKEY)
 //    and WM_CHAR for each character, as if typed. A key pressed with Alt, Ctrl or Super composes
-//    nothing.
+//    nothing. A key held down repeats its key down (and character), and comes up once, when it
+//    really came up (HeldKeys.h).
 //  - Focus: the focused control's native widget (else its form's window) also holds Qt's keyboard
 //    focus, so that the desktop delivers keys and input method text to it and it keeps its
 //    selection through activations; Qt never moves that focus by itself.
@@ -57,7 +58,8 @@ public:
     // A full click (press and release) at a position.
     static void Click(TWinControl *window, TPoint pos, TMouseButton button = mbLeft);
 
-    // A key pressed or released; `shift` is the state of the modifier keys at that moment.
+    // A key pressed or released; `shift` is the state of the modifier keys at that moment. A key
+    // down of a key already down is a repeat's (bit 30 of its key data set, as in every key up).
     static void KeyDown(WORD key, TShiftState shift);
     static void KeyUp(WORD key, TShiftState shift);
     // True when the last KeyDown was consumed as a dialog key or shortcut (it types nothing).
@@ -69,8 +71,9 @@ public:
     // Text the desktop's input method composed, as the system hands it on: a key down of its own
     // (VK_PROCESSKEY), each character as typed, key up. It goes where typed text goes and obeys
     // the same rules; being a plain key down (with Alt held or not), it ends any pass a control
-    // gives the character of a system key.
-    static void Composed(const QString &text, TShiftState shift);
+    // gives the character of a system key. The keys that compose are plain (a chord composes
+    // nothing): it takes no modifier and changes no key's state.
+    static void Composed(const QString &text);
 
     static TControl *CaptureControl();
     static void SetCaptureControl(TControl *control);

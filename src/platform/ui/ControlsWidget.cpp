@@ -15,14 +15,13 @@
 
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <utility>
-#include <vector>
 
 #include "platform/ui/Application.h"
 #include "platform/ui/ControlsInput.h"
 #include "platform/ui/ControlsWinControl.h"
+#include "platform/ui/HeldKeys.h"
 
 namespace {
 
@@ -69,7 +68,7 @@ constexpr KeyPair kKeypad[] = {
 // character. With Alt it is a menu key (the menu bar took it with the key, if an entry has its
 // letter, else the form's accelerators), with Ctrl a command: neither types, in a box or in a list,
 // which looks up its items by typed characters. (With the Super key it never comes here, see
-// DesktopKeys.) A character of the layout's third level (AltGr) types as any other: the window
+// HeldKeys.) A character of the layout's third level (AltGr) types as any other: the window
 // system reports that level's key as a group switch, neither as Alt nor as Ctrl.
 QString TypedText(const QKeyEvent &e)
 {
@@ -78,55 +77,10 @@ QString TypedText(const QKeyEvent &e)
     return e.text();
 }
 
-// The keys pressed with the Super key belong to the desktop: no control, form or menu of the
-// program hears them (no key down, no character, no key up). Installed on the application, this
-// sees each key before the window it goes to, so an open menu or drop-down list, which Qt gives the
-// keys to while it is open, hears none of them either.
-// Whether a press, or a repeat of a held key, reaches the program depends only on Super then: a
-// key pressed with it and held on after Super came up repeats into the program, as the system
-// gives those later repeats to the program as well. A release is dropped exactly when the key's
-// first press was and nothing of the key has reached the program since: a key pressed alone
-// comes up also when Super went down meanwhile, whatever became of its repeats.
-class DesktopKeys : public QObject {
-public:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (gForwarding || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
-            return false;
-        const auto *e = static_cast<const QKeyEvent *>(event);
-        const Id id = IdOf(*e);
-        const auto held = std::find(dropped_.begin(), dropped_.end(), id);
-        if (event->type() == QEvent::KeyRelease) {
-            if (held == dropped_.end())
-                return false;
-            if (!e->isAutoRepeat())
-                dropped_.erase(held);
-            return true;
-        }
-        if (!(e->modifiers() & Qt::MetaModifier)) {
-            // The key reaches the program: its release must too.
-            if (held != dropped_.end())
-                dropped_.erase(held);
-            return false;
-        }
-        if (held == dropped_.end() && !e->isAutoRepeat())
-            dropped_.push_back(id);
-        return true;
-    }
-
-private:
-    // A key as its press and release both name it: the window system's scan code, else (events a
-    // test makes) Qt's key, which Shift may change between the two.
-    using Id = std::pair<quint32, int>;
-    static Id IdOf(const QKeyEvent &e) { return e.nativeScanCode() != 0 ? Id(e.nativeScanCode(), 0) : Id(0, e.key()); }
-
-    std::vector<Id> dropped_;  // the keys down whose first press was dropped, and nothing of them since
-};
-
 // The desktop's input method (dead keys, Compose sequences) takes the keys on their way from the
 // window system, before any filter of the program sees them, and looks at no modifier: Alt+´ would
 // start a composition the next plain letter finishes, Super+´ then Super+e would type "é" past
-// DesktopKeys. A key pressed with Alt, Ctrl or Super is a chord and composes nothing, as on the
+// HeldKeys. A key pressed with Alt, Ctrl or Super is a chord and composes nothing, as on the
 // system: this sees each key press as the window system sends it, and for a chord ends the
 // composition under way and has the focused widget refuse the input method until Qt has handled
 // that key (until the next event from the window system, or the event loop's next turn). The key
@@ -264,6 +218,8 @@ private:
         return true;
     }
 
+    // A press is a key down, also a repeat's (HeldKeys lets through only a release of a key that
+    // came up).
     static bool Key(QKeyEvent *e)
     {
         const WORD vk = VirtualKeyOf(*e);
@@ -279,7 +235,7 @@ private:
                 if (!text.isEmpty() && !(vk && TInputRouter::LastKeyConsumed()))
                     for (QChar c : text)
                         TInputRouter::Char(c);
-            } else if (vk && !e->isAutoRepeat()) {
+            } else if (vk) {
                 TInputRouter::KeyUp(vk, shift);
             }
         });
@@ -310,7 +266,7 @@ private:
         QInputMethodEvent endComposition;
         ForwardEventToWidget(widget, &endComposition);
         const QString text = e->commitString();
-        Guard(widget, [&] { TInputRouter::Composed(text, ShiftStateOf(QGuiApplication::keyboardModifiers())); });
+        Guard(widget, [&] { TInputRouter::Composed(text); });
         return true;
     }
 
@@ -341,7 +297,7 @@ const QPointingDevice *ForwardingDevice()
 InputFilter *Filter()
 {
     static InputFilter *filter = [] {
-        QCoreApplication::instance()->installEventFilter(new DesktopKeys);
+        QCoreApplication::instance()->installEventFilter(new HeldKeys);
         QCoreApplication::instance()->installNativeEventFilter(new ChordKeys);
         return new InputFilter;
     }();

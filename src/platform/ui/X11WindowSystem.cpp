@@ -80,3 +80,21 @@ void X11SetWindowProperty(QWindow *window, const char *name, const std::uint32_t
     (void)count;
 #endif
 }
+
+std::optional<bool> X11KeyDown(std::uint32_t keycode)
+{
+#ifdef TROV_HAVE_XCB
+    auto *x11 = X11();
+    if (!x11 || keycode > 255)
+        return std::nullopt;
+    xcb_connection_t *c = x11->connection();
+    const XcbReply<xcb_query_keymap_reply_t> keymap(xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr),
+                                                    &std::free);
+    if (!keymap)
+        return std::nullopt;
+    return (keymap->keys[keycode / 8] & (1u << (keycode % 8))) != 0;
+#else
+    (void)keycode;
+    return std::nullopt;
+#endif
+}

@@ -1,12 +1,13 @@
 #pragma once
 // What the framework asks of the X server beyond Qt: whether a compositing manager blends the
-// windows, and window properties Qt writes otherwise than the forms need. Kept apart from the
+// windows, whether a key is down, and window properties Qt writes otherwise than the forms need. Kept apart from the
 // framework's headers, whose names (Screen ...) Xlib's headers also use. GUI thread.
 //
 // Off the xcb platform (offscreen, Wayland), or in a build without the XCB library, nothing is
 // asked: each operation answers as documented and writes nothing.
 
 #include <cstdint>
+#include <optional>
 
 class QWindow;
 
@@ -17,3 +18,8 @@ bool X11CompositingManagerRuns();
 // Sets the 32-bit property `name` of the window, of the type of the same name, to `values`
 // (`count` of them). Nothing for a window the window system has not made yet.
 void X11SetWindowProperty(QWindow *window, const char *name, const std::uint32_t *values, int count);
+
+// Whether the X server holds the key of this keycode down now: one round trip, after which every
+// event the server sent before answering has reached the program. Nothing off X, or when the
+// server cannot be asked.
+std::optional<bool> X11KeyDown(std::uint32_t keycode);

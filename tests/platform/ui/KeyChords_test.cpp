@@ -9,6 +9,7 @@
 #include "platform/ui/ControlsInput.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/HeldKeys.h"
 
 #include "StdTestApp.h"
 
@@ -22,7 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +64,12 @@ protected:
     {
         box->SetFocus();
         box->SetSelStart(static_cast<int>(box->Text().size()));
+    }
+    // A key press or release alone, as the window system reports it.
+    void Send(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat = false)
+    {
+        QKeyEvent e(type, key, modifiers, QString(), autoRepeat);
+        QApplication::sendEvent(form->Window(), &e);
     }
     // A key pressed and released as the window system reports it.
     void Press(int key, Qt::KeyboardModifiers modifiers, const QString &text)
@@ -189,19 +199,30 @@ protected:
     std::vector<WORD> downs, ups;
 };
 
-// (Compositions into an edit, its length limit and case included, have tests of their own.)
+// (Compositions into an edit, its length limit and case included, have tests of their own.) The
+// keys that compose are plain, whatever the keys before them left: X reports a key's modifiers as
+// they were before it, so Ctrl's own release still carries Ctrl, and a commit that came at once
+// after it took Ctrl for held.
 TEST_F(Composition, GoesAsTypedText)
 {
+    const auto ctrlEndThenCtrlUp = [this] {
+        Send(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
+        Send(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        Send(QEvent::KeyRelease, Qt::Key_End, Qt::ControlModifier);
+        Send(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
+    };
     const struct {
         const char *name;
         TWinControl *box;
         const char *composed;
         const char *result;
         bool readOnly = false;
+        std::function<void()> before = nullptr;
     } cases[] = {
         {"an edit", edit, "é", "50é"},
         {"a read-only edit takes none", edit, "é", "50", true},
         {"a list without an edit part looks its items up", list, "Q", "Quiet"},
+        {"an edit, right after Ctrl+End and Ctrl's release", edit, "é", "50é", false, ctrlEndThenCtrlUp},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -212,6 +233,8 @@ TEST_F(Composition, GoesAsTypedText)
             Focus(edit);
         else
             list->SetFocus();
+        if (c.before)
+            c.before();
         downs.clear();
         ups.clear();
         Commit(c.box, QString::fromUtf8(c.composed));
@@ -219,14 +242,15 @@ TEST_F(Composition, GoesAsTypedText)
         EXPECT_EQ(text.toStdString(), c.result);
         EXPECT_EQ(downs, std::vector<WORD>{VK_PROCESSKEY});
         EXPECT_EQ(ups, std::vector<WORD>{VK_PROCESSKEY});
+        EXPECT_GE(GetKeyState(VK_CONTROL), 0) << "Ctrl taken for held";
     }
     edit->SetReadOnly(false);
 }
 
 // A key pressed with Alt, Ctrl or Super composes nothing: while the window system's event for it is
 // handled, the focused box refuses the input method (which sees the key then); the next event from
-// the window system, or the event loop's next turn, gives it back. Shift, Num Lock and the third
-// level (AltGr) make no chord.
+// the window system, or the event loop's next turn, gives it back. Shift, Caps Lock, Num Lock and
+// the third level (AltGr) make no chord.
 TEST_F(Composition, AChordKeyTakesNoInputMethod)
 {
     const struct {
@@ -237,6 +261,7 @@ TEST_F(Composition, AChordKeyTakesNoInputMethod)
         {"alone", 0, true},
         {"Shift", XCB_MOD_MASK_SHIFT, true},
         {"Num Lock on", XCB_MOD_MASK_2, true},
+        {"Caps Lock on", XCB_MOD_MASK_LOCK, true},
         {"AltGr", XCB_MOD_MASK_5, true},
         {"Alt", XCB_MOD_MASK_1, false},
         {"Alt, Num Lock on", XCB_MOD_MASK_1 | XCB_MOD_MASK_2, false},
@@ -281,13 +306,6 @@ protected:
             c->OnKeyUp = [this](TObject *, WORD &, TShiftState) { ++ups; };
         }
     }
-    // A key press or release alone, as the window system reports it.
-    void Send(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat = false)
-    {
-        QKeyEvent e(type, key, modifiers, QString(), autoRepeat);
-        QApplication::sendEvent(form->Window(), &e);
-    }
-
     int downs = 0, chars = 0, ups = 0;
 };
 
@@ -338,8 +356,8 @@ TEST_F(SuperKeys, ReachNoControl)
 
 // Whether a press or a repeat reaches a control depends only on the Super key held with it; a
 // key's release is dropped exactly when its first press was and nothing of it reached a control
-// since. The window system reports a held key's repeats as a release and a press, both marked as
-// repeats.
+// since. A held key's repeats come as a release and a press both marked as repeats, or as presses
+// alone.
 TEST_F(SuperKeys, AKeyComesUpExactlyWhenItCameDown)
 {
     struct Event {
@@ -389,6 +407,15 @@ TEST_F(SuperKeys, AKeyComesUpExactlyWhenItCameDown)
           {kRelease, Qt::Key_Super_L, kSuper}},
          2,
          1},
+        {"held through a Super press, its repeats unmarked (a press of a key down is a repeat)",
+         {{kPress, Qt::Key_Left, kNone},
+          {kPress, Qt::Key_Left, kNone},
+          {kPress, Qt::Key_Super_L, kNone},
+          {kPress, Qt::Key_Left, kSuper},
+          {kRelease, Qt::Key_Left, kSuper},
+          {kRelease, Qt::Key_Super_L, kSuper}},
+         2,
+         1},
         {"pressed and released alone", {{kPress, Qt::Key_Left, kNone}, {kRelease, Qt::Key_Left, kNone}}, 1, 1},
     };
     edit->SetFocus();
@@ -400,6 +427,111 @@ TEST_F(SuperKeys, AKeyComesUpExactlyWhenItCameDown)
         EXPECT_EQ(downs, c.downs);
         EXPECT_EQ(ups, c.ups);
         EXPECT_GE(GetKeyState(VK_LEFT), 0) << "still down";
+    }
+}
+
+// ---- Held keys -------------------------------------------------------------------------------
+
+// The window system's word on the keyboard, as a test sets it.
+class TestKeyboard : public KeyboardProbe {
+public:
+    std::optional<bool> KeyDown(quint32) override
+    {
+        ++asked;
+        return down;
+    }
+    bool down = false;
+    int asked = 0;
+};
+
+// A key held down reaches the focused control as the system gives it: one key down, a key down
+// again for each repeat (the key already down: bit 30 of the key data) with its character, and one
+// key up when the key really came up.
+class HeldKey : public KeyChordsBase, public ::testing::Test {
+protected:
+    HeldKey()
+    {
+        SetKeyboardProbe(&keyboard);
+        edit->WindowProc = [this, proc = edit->WindowProc](TMessage &m) {
+            if (m.Msg == WM_KEYDOWN && m.WParam == 'A')
+                heard.push_back(m.LParam & (1 << 30) ? "repeat" : "down");
+            else if (m.Msg == WM_KEYUP && m.WParam == 'A')
+                heard.push_back("up");
+            proc(m);
+        };
+    }
+    ~HeldKey() override { SetKeyboardProbe(nullptr); }
+
+    TestKeyboard keyboard;
+    std::vector<std::string> heard;
+};
+
+// X sends a held key's repeats as a release and a press of the same time, which Qt marks as
+// repeats only when it finds the press queued behind the release; or, asked to, presses alone. The
+// window system is asked about a release Qt left unmarked.
+TEST_F(HeldKey, GoesDownOnceRepeatsAsKeyDownsAndComesUpOnce)
+{
+    struct Event {
+        QEvent::Type type;
+        ulong time;
+        bool marked = false;     // by Qt as a repeat's
+        bool stillDown = false;  // a release: the window system holds the key down when asked
+    };
+    constexpr auto kPress = QEvent::KeyPress;
+    constexpr auto kRelease = QEvent::KeyRelease;
+    const struct {
+        const char *name;
+        std::vector<Event> events;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"each repeat's press found behind its release",
+         {{kPress, 100},
+          {kRelease, 600, true},
+          {kPress, 600, true},
+          {kRelease, 633, true},
+          {kPress, 633, true},
+          {kRelease, 650}},
+         {"down", "repeat", "repeat", "up"}},
+        {"each repeat's press arriving after its release was handled",
+         {{kPress, 100},
+          {kRelease, 600, false, true},
+          {kPress, 600},
+          {kRelease, 633, false, true},
+          {kPress, 633},
+          {kRelease, 650}},
+         {"down", "repeat", "repeat", "up"}},
+        {"repeats as presses alone",
+         {{kPress, 100}, {kPress, 600}, {kPress, 633}, {kRelease, 650}},
+         {"down", "repeat", "repeat", "up"}},
+        {"the input method took a repeat's press",
+         {{kPress, 100}, {kRelease, 600, false, true}, {kRelease, 633, false, true}, {kPress, 633}, {kRelease, 650}},
+         {"down", "repeat", "up"}},
+        {"let go just as a repeat came",
+         {{kPress, 100}, {kRelease, 600}, {kPress, 600}, {kRelease, 610}},
+         {"down", "up"}},
+        {"let go while repeats were queued",
+         {{kPress, 100}, {kRelease, 600}, {kPress, 600}, {kRelease, 633}, {kPress, 633}, {kRelease, 640}},
+         {"down", "up"}},
+        {"let go and pressed again before the release was handled",
+         {{kPress, 100}, {kRelease, 200, false, true}, {kPress, 250}, {kRelease, 300}},
+         {"down", "up", "down", "up"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->SetText(QStringLiteral("50"));
+        Focus(edit);
+        heard.clear();
+        for (const Event &e : c.events) {
+            keyboard.down = e.stillDown;
+            QKeyEvent event(e.type, Qt::Key_A, Qt::NoModifier, 38, 0x61, 0, QStringLiteral("a"), e.marked);
+            event.setTimestamp(e.time);
+            QApplication::sendEvent(form->Window(), &event);
+        }
+        EXPECT_EQ(heard, c.heard);
+        const auto downs =
+            std::count_if(c.heard.begin(), c.heard.end(), [](const std::string &h) { return h != "up"; });
+        EXPECT_EQ(edit->Text().toStdString(), "50" + std::string(downs, 'a')) << "a character for each key down";
+        EXPECT_GE(GetKeyState('A'), 0) << "still down";
     }
 }
 

@@ -380,7 +380,7 @@ TEST(RzComboBox, APlainKeyAfterAnAltChordIsRefusedAsEver)
              QCoreApplication::sendEvent(f.combo->Widget(), &composed);
          },
          "combo key é"},
-        {"é composed with Alt still held", [](Combos &) { TInputRouter::Composed(QStringLiteral("é"), {ssAlt}); },
+        {"é composed with Alt still held", [](Combos &) { TInputRouter::Composed(QStringLiteral("é")); },
          "combo key é"},
     };
     for (const Chord &chord : chords)

@@ -1,0 +1,91 @@
+#pragma once
+// The keys of the window system as the system's programs get them (internal to the control
+// sources): a key goes down once, repeats while it is held as further presses (the key already
+// down, as the router tells its controls), and comes up once, when it really came up.
+//
+// X sends a held key's repeats as a release and a press with the same time, and Qt marks the two as
+// repeats only when it finds the press queued behind the release already, which it often does not.
+// A release Qt leaves unmarked is therefore checked with the window system (KeyboardProbe):
+//  - the key is up there: the release goes on, the key came up. Should a repeat's press of the
+//    same time still follow (the user let go just as the repeat came), that press and the releases
+//    of such late repeats are dropped until the key is pressed anew.
+//  - the key is still down there: the release is held back until the next key event, which the
+//    window system has sent by the time it answered. A press of the same key and time shows the
+//    release was a repeat's: it is dropped and the press is a repeat. Another release of the key
+//    shows the same (the input method took the press between). Anything else shows the key came up
+//    and was pressed again or another key came: the release goes on first, then that event.
+// So a control hears one key up per key, and a button that clicks when its key comes up clicks
+// once however long the key is held.
+//
+// On top of that, the keys pressed with the Super key belong to the desktop: no control, form or
+// menu of the program hears them (no key down, no character, no key up). Whether a press or a
+// repeat reaches the program depends only on Super then: a key pressed with it and held on after
+// Super came up repeats into the program, as the system gives those later repeats to the program
+// as well. A release is dropped exactly when the key's first press was and nothing of the key has
+// reached the program since: a key pressed alone comes up also when Super went down meanwhile.
+//
+// Installed on the application, the filter sees each key before the window it goes to, so an open
+// menu or drop-down list, which Qt gives the keys to while it is open, hears only what it lets
+// through. GUI thread.
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QKeyEvent;
+
+// The window system's word on the keyboard.
+class KeyboardProbe {
+public:
+    virtual ~KeyboardProbe() = default;
+    // Whether the key of this scan code is down now; nothing when the window system cannot say
+    // (a release is then taken as the key's coming up).
+    virtual std::optional<bool> KeyDown(quint32 scanCode) = 0;
+};
+
+// Puts a probe in place of the window system's own (the X server's); nullptr puts that back.
+void SetKeyboardProbe(KeyboardProbe *probe);
+
+class HeldKeys : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // A key as its press and release both name it: the window system's scan code, else (events a
+    // test makes) Qt's key, which Shift may change between the two.
+    using Id = std::pair<quint32, int>;
+    struct Key {
+        Id id;
+        bool down = false;          // down, as the program heard it
+        bool superDropped = false;  // its first press was dropped (Super), and nothing of it since
+        // It came up while a repeat's events of it may still come: the time of its last release,
+        // and whether a press of that time was dropped (then so is the release after it).
+        bool late = false;
+        ulong lateTime = 0;
+        bool latePress = false;
+    };
+
+    static Id IdOf(const QKeyEvent &e);
+    Key &Record(const QKeyEvent &e);
+    // Whether to drop a key event from the window system; the event is one the filter has not
+    // seen yet.
+    bool Drop(QObject *receiver, QKeyEvent &e);
+    bool DropPress(const QKeyEvent &e);
+    bool DropRelease(QObject *receiver, QKeyEvent &e);
+    // The key came up with this release, which goes on.
+    void CameUp(Key &key, const QKeyEvent &release);
+    // The Super key's rule for an event that goes on otherwise.
+    static bool DropForSuper(Key &key, const QKeyEvent &e, bool firstPress);
+    // The release held back was a repeat's, or it goes on now: the key came up.
+    void DropHeldBack();
+    void ReleaseHeldBack();
+
+    std::vector<Key> keys_;
+    std::unique_ptr<QKeyEvent> heldBack_;  // a release the window system still held the key at
+    QPointer<QObject> heldBackFor_;        // and where it was going
+    const QKeyEvent *replaying_ = nullptr;
+};
