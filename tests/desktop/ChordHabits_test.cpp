@@ -619,6 +619,21 @@ TEST_F(ChordHabits, AHeldSpaceClicksAButtonOnceWhenItComesUp)
          .prefix = "",
          .holdMs = 1500,
          .dialog = "Channel Name"},
+        {.name = "the OK of In A's Channel Name, from the Matrix page, the name changed",
+         .focus =
+             [this] {
+                 Focus(main);
+                 desk->Click(At(main, "TfmMain", "rzbMenuMatrix", true));
+                 desk->Click(At(main, "TfmMain", "lbMatrixChNameInA", true));
+                 ASSERT_NE(Opened("Channel Name"), 0u);
+                 desk->Key("End");
+                 desk->Type("y");
+                 desk->Key("Tab");  // OK
+             },
+         .command = "CHANNEL_NAME",
+         .prefix = "",
+         .holdMs = 1500,
+         .dialog = "Channel Name"},
     };
     // Once a level poll written from now on has come, every frame written before it has come too.
     const auto pollCame = [this] {
