@@ -3,6 +3,7 @@
 #include "platform/runtime/ClassBuilder.h"
 #include "platform/ui/ControlsInput.h"
 #include "platform/ui/ControlsWidget.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/EditMenu.h"
 #include "platform/ui/OwnerDrawDelegate.h"
@@ -694,10 +695,20 @@ void TCustomComboBox::UserEdited(const QString &text)
         return;
     QComboBox *combo = Combo();
     QLineEdit *edit = combo ? combo->lineEdit() : nullptr;
+    // What the edit replaced: the widget tells of its new caret after this.
+    const TEditSelection before = FLastSelection;
     QString accepted = text;
     int caret = edit ? edit->cursorPosition() : static_cast<int>(text.size());
-    if (!ApplyTypingRules(FText, accepted, caret, FCharCase, false, FMaxLength))
-        accepted = FText;
+    if (!ApplyTypingRules(FText, accepted, caret, FCharCase, false, FMaxLength)) {
+        MessageBeep();
+        if (edit) {
+            FSyncing = true;
+            edit->setText(FText);
+            ShowIn(edit, before);
+            FSyncing = false;
+        }
+        return;
+    }
     const bool typedAtEnd = accepted.size() > FText.size() && caret == accepted.size();
     FText = accepted;
     FItemIndex = -1;
@@ -887,6 +898,9 @@ QWidget *TCustomComboBox::CreateNative(QWidget *parent)
         combo->setCompleter(nullptr);
         edit->setReadOnly(FEditReadOnly);
         QObject::connect(edit, &QLineEdit::textEdited, combo, [this](const QString &t) { Guarded([&] { UserEdited(t); }); });
+        const auto shown = [this, edit] { FLastSelection = SelectionOf(edit); };
+        QObject::connect(edit, &QLineEdit::cursorPositionChanged, combo, shown);
+        QObject::connect(edit, &QLineEdit::selectionChanged, combo, shown);
     }
     // Qt tells of a key's choice in the closed list when the item changes, and of a click in the
     // open list whatever the item: that one closes the list.

@@ -17,6 +17,8 @@
 // edit part is selected (a press in it then puts the caret where it lands); while the focus is
 // elsewhere (or the window is not active) the edit part keeps its selection, which SelStart and
 // SelLength read, but does not draw it, as the system's does.
+// The edit part's MaxLength counts as an edit's does (Edit.h: bytes of the system code page, a
+// character that does not fit whole refused with a beep, a paste cut to what fits whole).
 // Only a key pressed alone or with Shift types into the edit part, or looks an item up in the list
 // styles: with Alt, Ctrl or the Super key it chooses nothing. Of the keys with Ctrl that stand for
 // a character only the system edit's act (Ctrl+A, C, V, X, Z); Ctrl+Space opens no list.
@@ -30,6 +32,7 @@
 // subclass may handle them), and every key and mouse message of the edit part passes through
 // ComboWndProc first.
 
+#include "platform/ui/Edit.h"
 #include "platform/ui/ListControlItems.h"
 #include "platform/ui/NativeControl.h"
 #include "platform/ui/StdCtrlsTypes.h"
@@ -95,6 +98,7 @@ public:
     void SetDropDownCount(int value);
     int ItemHeight() const { return FItemHeight; }
     virtual void SetItemHeight(int value);
+    // In bytes of the system code page (AnsiLength); 0: no limit.
     int MaxLength() const { return FMaxLength; }
     void SetMaxLength(int value) { FMaxLength = value < 0 ? 0 : value; }
     TEditCharCase CharCase() const { return FCharCase; }
@@ -189,7 +193,8 @@ protected:
     // The user chose item `index` (list, keys, wheel): nothing when it is the chosen item already,
     // unless the choice closes the open list (`closesList`), which always ends with CBN_SELENDOK.
     void UserSelect(int index, bool closesList = false);
-    // The user changed the text of the edit part.
+    // The user changed the text of the edit part: the typing rules decide what stays (Edit.h); a
+    // refused edit beeps and leaves text, selection and events as they were.
     void UserEdited(const QString &text);
     // The widget follows the items, the selection and the text.
     void RebuildWidget();
@@ -241,6 +246,7 @@ private:
     int FSelLength = 0;
     bool FSelectionKept = false;  // the edit part has no focus: its selection is in FSelStart, FSelLength
     bool FSyncing = false;        // the control is writing to the widget
+    TEditSelection FLastSelection;  // what the edit part showed last: what the next user edit replaces
     std::unique_ptr<TEditMenu> FEditMenu;
 };
 

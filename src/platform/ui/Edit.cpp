@@ -1,5 +1,6 @@
 #include "platform/ui/Edit.h"
 
+#include "platform/os/CodePage.h"
 #include "platform/runtime/ClassBuilder.h"
 #include "platform/ui/ControlsInput.h"
 #include "platform/ui/ControlsWidget.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -182,24 +184,6 @@ private:
     QBasicTimer blink_;
 };
 
-// The selection a line edit shows, with the end its caret is at.
-TEditSelection SelectionOf(const QLineEdit *edit)
-{
-    if (!edit->hasSelectedText())
-        return {edit->cursorPosition(), 0, false};
-    const int start = edit->selectionStart();
-    return {start, edit->selectionLength(), edit->cursorPosition() == start};
-}
-
-// Shows a selection in a line edit, its caret at the end it belongs to.
-void ShowIn(QLineEdit *edit, const TEditSelection &selection)
-{
-    if (selection.CaretAtStart && selection.Length > 0)
-        edit->setSelection(selection.Start + selection.Length, -selection.Length);
-    else
-        edit->setSelection(selection.Start, selection.Length);
-}
-
 // Where two texts differ: the length of what they have in common at the start, and at the end
 // after that.
 struct TextDifference {
@@ -252,7 +236,39 @@ Qt::Alignment QtAlignment(TAlignment a)
     }
 }
 
+// The longest leading part of `text` that takes at most `room` bytes of the code page, in whole
+// characters (a surrogate pair is one).
+QString LeadingWithin(const QString &text, int room)
+{
+    qsizetype end = 0;
+    while (end < text.size()) {
+        const qsizetype width =
+            text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate() ? 2 : 1;
+        room -= AnsiLength(text.mid(end, width));
+        if (room < 0)
+            break;
+        end += width;
+    }
+    return text.left(end);
+}
+
 }  // namespace
+
+TEditSelection SelectionOf(const QLineEdit *edit)
+{
+    if (!edit->hasSelectedText())
+        return {edit->cursorPosition(), 0, false};
+    const int start = edit->selectionStart();
+    return {start, edit->selectionLength(), edit->cursorPosition() == start};
+}
+
+void ShowIn(QLineEdit *edit, const TEditSelection &selection)
+{
+    if (selection.CaretAtStart && selection.Length > 0)
+        edit->setSelection(selection.Start + selection.Length, -selection.Length);
+    else
+        edit->setSelection(selection.Start, selection.Length);
+}
 
 T_IMPLEMENT_CLASS(TCustomEdit)
 {
@@ -291,6 +307,11 @@ bool ActsAtCaret(const TMessage &message)
     case WM_MOUSEMOVE: return (message.WParam & MK_LBUTTON) != 0;
     default: return false;
     }
+}
+
+int AnsiLength(const QString &text)
+{
+    return static_cast<int>(os::UnicodeToAnsi(std::u16string_view(QStringView(text).utf16(), text.size())).size());
 }
 
 QString ApplyCharCase(const QString &text, TEditCharCase charCase)
@@ -476,11 +497,13 @@ bool ApplyTypingRules(const QString &before, QString &after, int &caret, TEditCh
     if (numbersOnly && std::any_of(inserted.begin(), inserted.end(), [](QChar c) { return !c.isDigit(); }))
         return false;
     inserted = ApplyCharCase(inserted, charCase);
-    if (maxLength > 0 && kept.size() + inserted.size() > maxLength) {
-        const qsizetype room = std::max<qsizetype>(0, maxLength - kept.size());
-        if (room == 0 && !inserted.isEmpty() && after.size() >= before.size())
+    if (maxLength > 0) {
+        const QString fits = LeadingWithin(inserted, std::max(0, maxLength - AnsiLength(kept)));
+        // Not one character fits: refused, unless the edit also took away more than it brought (a
+        // text set by code may be longer than the limit), which then only deletes.
+        if (fits.isEmpty() && !inserted.isEmpty() && AnsiLength(after) >= AnsiLength(before))
             return false;
-        inserted.truncate(room);
+        inserted = fits;
     }
     after = after.left(prefix) + inserted + after.right(suffix);
     caret = static_cast<int>(prefix + inserted.size());

@@ -4,13 +4,16 @@
 // Events follow the framework: OnChange fires after every change of the text, by the user (each
 // typed character, a paste, a deletion, an undo) and by code (writing Text with a different
 // value); writing selection or caret position fires nothing. Typed text obeys CharCase (also text
-// set by code), NumbersOnly and MaxLength: a non-digit, or a key with no room left, is refused
-// with a beep and changes nothing, the caret stays where it was; of a longer paste what does not
-// fit is cut (text set by code may be longer). Modified turns on with the user's changes and off
-// when code sets the text. With AutoSelect the whole text is selected when the edit gets the focus
-// by keyboard. A text set by code ends at its first zero character, as the window text does, and
-// the caret goes before its first character: an edit too narrow for it shows its start. A
-// borderless edit lays its text over its whole width.
+// set by code), NumbersOnly and MaxLength. MaxLength counts bytes of the system code page, as the
+// system's 8-bit edit does (AnsiLength: é, ü and a Chinese character take two), so that a text
+// that fits goes whole into a field of that many bytes. A non-digit, or a character that does not
+// fit whole, is refused with a beep and changes nothing, the caret stays where it was; a paste is
+// cut to its leading characters that fit whole (text set by code may be longer). Text an input
+// method composes comes character by character, each under the same rules. Modified turns on with
+// the user's changes and off when code sets the text. With AutoSelect the whole text is selected
+// when the edit gets the focus by keyboard. A text set by code ends at its first zero character,
+// as the window text does, and the caret goes before its first character: an edit too narrow for
+// it shows its start. A borderless edit lays its text over its whole width.
 //
 // The mouse: a click places the caret, a drag or Shift and a click select, a double click selects
 // the word under the pointer. A right click focuses the edit and opens its own menu (Undo, Cut,
@@ -75,6 +78,7 @@ public:
     void SetCharCase(TEditCharCase value);
     bool HideSelection() const { return FHideSelection; }
     void SetHideSelection(bool value);
+    // In bytes of the system code page (AnsiLength); 0: no limit.
     int MaxLength() const { return FMaxLength; }
     void SetMaxLength(int value) { FMaxLength = value < 0 ? 0 : value; }
     bool NumbersOnly() const { return FNumbersOnly; }
@@ -195,15 +199,26 @@ public:
     explicit TEdit(TComponent *AOwner) : TCustomEdit(AOwner) {}
 };
 
+// The length of a text as MaxLength counts it, in an edit and in a combo box's edit part: its bytes
+// in the system code page (os::UnicodeToAnsi). ASCII takes one byte, é, ü and a Chinese character
+// two, and a character the code page lacks one (it goes as "?").
+int AnsiLength(const QString &text);
+
 // The text with the character case applied.
 QString ApplyCharCase(const QString &text, TEditCharCase charCase);
 
 // The text a user's edit leaves after the typing rules of an edit field: what changed between
-// `before` and `after` is case-mapped, refused when it breaks `numbersOnly`, and cut so that the
-// text stays within `maxLength` (0: no limit). `caret` is where the caret goes. False when
-// nothing of the edit is accepted.
+// `before` and `after` is case-mapped, refused when it breaks `numbersOnly`, and cut to its
+// leading characters that fit whole so that the text stays within `maxLength` (AnsiLength; 0: no
+// limit). `caret` is where the caret goes. False when nothing of the edit is accepted: not one of
+// its characters fits (unless it also deleted more than it added).
 bool ApplyTypingRules(const QString &before, QString &after, int &caret, TEditCharCase charCase, bool numbersOnly,
                       int maxLength);
+
+// The selection a line edit shows, with the end its caret is at.
+TEditSelection SelectionOf(const QLineEdit *edit);
+// Shows a selection in a line edit, its caret at the end it belongs to.
+void ShowIn(QLineEdit *edit, const TEditSelection &selection);
 
 // A message a line edit acts on at its caret and selection (a key, a typed character, a press,
 // release or drag of the left button): it goes on to the widget with the selection kept shown in

@@ -5,6 +5,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/ControlsInput.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/Screen.h"
 
 #include <algorithm>
@@ -608,8 +609,8 @@ void TRzCustomComboBox::KeyPress(QChar &key)
         PostTab();
         return;
     }
-    if (Style() == csDropDown && key.unicode() >= 32 && MaxLength() > 0 && Text().size() >= MaxLength() &&
-        SelLength() == 0) {
+    if (Style() == csDropDown && key.unicode() >= 32 && MaxLength() > 0 && SelLength() == 0 &&
+        AnsiLength(Text() + key) > MaxLength()) {
         InvalidKey();
         key = QChar();
         return;

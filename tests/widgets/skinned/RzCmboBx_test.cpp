@@ -152,6 +152,20 @@ const KeyCase kKeyCases[] = {
          },
      .expected = {"combo key x"},
      .check = [](Combos &f) { EXPECT_EQ(f.combo->Text(), ""); }},
+    {.name = "MaxLength counts bytes: a key with no byte left is an invalid key",
+     .drive =
+         [](Combos &f) {
+             f.combo->SetMaxLength(8);
+             f.combo->SetBeepOnInvalidKey(false);
+             f.combo->SetText(QString::fromUtf8("abcdef你"));  // 7 characters, 8 bytes
+             f.combo->SetFocus();
+             f.combo->SetSelStart(7);
+             const int beeps = MessageBeepCount();
+             f.Type(f.combo, "x");
+             EXPECT_EQ(MessageBeepCount(), beeps) << "the key went on to the edit part, which beeps";
+         },
+     .expected = {},
+     .check = [](Combos &f) { EXPECT_EQ(f.combo->Text().toStdString(), "abcdef你"); }},
     {.name = "read-only: typing, Delete and the wheel change nothing",
      .drive =
          [](Combos &f) {

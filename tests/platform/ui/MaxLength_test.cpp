@@ -1,0 +1,227 @@
+// MaxLength of an edit and of a combo box's edit part counts the bytes of the system code page
+// (GBK), as the system's 8-bit edit counts them: ASCII one, é, ü and a Chinese character two, a
+// character the code page lacks one (it is written as "?"). A character that does not fit whole is
+// refused with a beep and changes nothing; a paste is cut to its leading characters that fit whole;
+// an input method's text meets the limit character by character.
+
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ControlsInput.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Forms.h"
+
+#include "StdTestApp.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using stdtest::Settle;
+
+// An edit and an edit-style combo box whose items no typed text begins with, each counting its
+// change events.
+struct Boxes {
+    TForm *form = new TForm(nullptr);
+    TEdit *edit = new TEdit(form);
+    TComboBox *combo = new TComboBox(form);
+    int changes = 0;
+
+    Boxes()
+    {
+        form->SetBounds(100, 100, 300, 120);
+        edit->SetParent(form);
+        edit->SetBounds(10, 10, 150, 22);
+        combo->SetParent(form);
+        combo->SetBounds(10, 50, 150, 22);
+        combo->Items()->SetText(QStringLiteral("Left\nRight"));
+        edit->OnChange = [this](TObject *) { ++changes; };
+        combo->OnChange = [this](TObject *) { ++changes; };
+        form->Show();
+        Settle([this] { return form->Window()->isActiveWindow(); });
+    }
+    ~Boxes() { delete form; }
+};
+
+enum class Input { Typed, Pasted, Composed };
+
+// Ctrl+V as the keyboard gives it, Ctrl let go at the end (an input method's text that comes later
+// comes with no modifier held).
+void Paste(TForm *form)
+{
+    QWindow *window = form->Window()->windowHandle();
+    QTest::keyPress(window, Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyRelease(window, Qt::Key_Control, Qt::NoModifier);
+}
+
+struct Limit {
+    const char *name;
+    int maxLength = 8;
+    const char *start;  // set by code (UTF-8); the caret at its end
+    int selected = 0;   // characters selected at the end instead
+    Input how;
+    const char *input;  // UTF-8
+    const char *text;   // afterwards
+    int beeps;
+};
+
+void PrintTo(const Limit &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+const Limit kLimits[] = {
+    {.name = "ASCII up to the limit, the next key refused",
+     .start = "",
+     .how = Input::Typed,
+     .input = "abcdefghi",
+     .text = "abcdefgh",
+     .beeps = 1},
+    {.name = "a key with no byte left is refused, the chosen item stays chosen",
+     .maxLength = 5,
+     .start = "Right",
+     .how = Input::Typed,
+     .input = "x",
+     .text = "Right",
+     .beeps = 1},
+    {.name = "a two-byte character with one byte left is refused",
+     .start = "abcdefg",
+     .how = Input::Typed,
+     .input = "ü",
+     .text = "abcdefg",
+     .beeps = 1},
+    {.name = "a two-byte character that fits is taken, then the next key is refused",
+     .start = "abcdef",
+     .how = Input::Typed,
+     .input = "üh",
+     .text = "abcdefü",
+     .beeps = 1},
+    {.name = "a character the code page lacks counts one byte",
+     .start = "abcde",
+     .how = Input::Typed,
+     .input = "üßh",
+     .text = "abcdeüß",
+     .beeps = 1},
+    {.name = "a character over a selection that frees too little is refused, the selection kept",
+     .start = "abcdefgh",
+     .selected = 1,
+     .how = Input::Typed,
+     .input = "ü",
+     .text = "abcdefgh",
+     .beeps = 1},
+    {.name = "a paste is cut to its leading characters that fit whole",
+     .start = "abcde",
+     .how = Input::Pasted,
+     .input = "üéx",
+     .text = "abcdeü",
+     .beeps = 0},
+    {.name = "a paste of which no character fits is refused",
+     .start = "abcdefg",
+     .how = Input::Pasted,
+     .input = "üx",
+     .text = "abcdefg",
+     .beeps = 1},
+    {.name = "an input method's text meets the limit character by character",
+     .start = "InA",
+     .how = Input::Composed,
+     .input = "你好你好1",
+     .text = "InA你好1",
+     .beeps = 2},
+    {.name = "a limit of four bytes takes two Chinese characters",
+     .maxLength = 4,
+     .start = "",
+     .how = Input::Composed,
+     .input = "你好吗",
+     .text = "你好",
+     .beeps = 1},
+};
+
+// The chosen item of a combo box, and choosing the item that is `text`; an edit has no items.
+int ItemIndex(TComboBox *box)
+{
+    return box->ItemIndex();
+}
+
+int ItemIndex(TEdit *)
+{
+    return -1;
+}
+
+void Choose(TComboBox *box, const QString &text)
+{
+    box->SetItemIndex(box->FindStringExact(text));
+}
+
+void Choose(TEdit *, const QString &) {}
+
+class MaxLength : public ::testing::TestWithParam<Limit> {
+protected:
+    // The row's input into `box`, focused with the row's text and selection; then what it left.
+    template <class Box>
+    void Check(Boxes &f, Box *box)
+    {
+        const Limit &row = GetParam();
+        const QString start = QString::fromUtf8(row.start);
+        box->SetMaxLength(row.maxLength);
+        box->SetText(start);
+        Choose(box, start);
+        box->SetFocus();
+        box->SetSelStart(static_cast<int>(start.size()) - row.selected);
+        box->SetSelLength(row.selected);
+        const int itemIndex = ItemIndex(box);
+        f.changes = 0;
+        const int beeps = MessageBeepCount();
+        const QString input = QString::fromUtf8(row.input);
+        switch (row.how) {
+        case Input::Typed:
+            for (QChar ch : input)
+                TInputRouter::Key(ch.unicode() < 0x80 && ch.isLetter() ? static_cast<WORD>(ch.toUpper().unicode()) : 0,
+                                  {}, ch);
+            break;
+        case Input::Pasted:
+            QGuiApplication::clipboard()->setText(input);
+            Paste(f.form);
+            break;
+        case Input::Composed: {
+            QInputMethodEvent composed;
+            composed.setCommitString(input);
+            QApplication::sendEvent(box->Widget(), &composed);
+            break;
+        }
+        }
+        EXPECT_EQ(box->Text().toStdString(), row.text);
+        EXPECT_EQ(MessageBeepCount() - beeps, row.beeps);
+        if (box->Text() == start) {
+            EXPECT_EQ(f.changes, 0) << "nothing changed, yet a change was told";
+            EXPECT_EQ(box->SelStart(), start.size() - row.selected) << "the caret moved";
+            EXPECT_EQ(box->SelLength(), row.selected);
+            EXPECT_EQ(ItemIndex(box), itemIndex);
+        } else {
+            EXPECT_GT(f.changes, 0);
+            EXPECT_EQ(box->SelStart(), box->Text().size());
+        }
+    }
+};
+
+TEST_P(MaxLength, CountsTheBytesOfTheCodePageInAnEditAndAComboBox)
+{
+    Boxes f;
+    {
+        SCOPED_TRACE("the edit");
+        Check(f, f.edit);
+    }
+    SCOPED_TRACE("the combo box");
+    Check(f, f.combo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, MaxLength, ::testing::ValuesIn(kLimits), stdtest::ParamName());
+
+}  // namespace
