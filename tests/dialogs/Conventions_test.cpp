@@ -1,11 +1,26 @@
 // What every dialog shares: its texts come from the language table at each showing, so a language
-// switch shows at the next showing; closing only hides a dialog and its controls keep their state.
+// switch shows at the next showing; closing only hides a dialog and its controls keep their state;
+// and a box whose text goes into a field of fixed size holds no more than the field, counted in
+// bytes of the code page the processor takes (GBK), however the text came in, so that what the box
+// shows is what the processor receives.
 
 #include "DialogsFixture.h"
 
+#include "dialogs/DeviceText.h"
+#include "platform/os/CodePage.h"
+#include "platform/runtime/TimerService.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Memo.h"
 #include "platform/ui/ValueListEditor.h"
+#include "widgets/skinned/RzBmpBtn.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
 
 namespace {
 
@@ -154,6 +169,171 @@ TEST_F(ConventionsTest, ClosingHidesADialogAndItsControlsKeepTheirState)
     EXPECT_EQ(fmMemo->Memo->Lines()->Text(), "Memo\r\nsecond\r\n");
     fmNetworkSetup->Close();
     fmMemo->Close();
+}
+
+// ---- Boxes of fixed fields ----------------------------------------------------------------------
+
+// A box of a dialog whose text goes to the processor in a field of fixed size.
+struct FieldBox {
+    const char *name;
+    std::size_t field;  // bytes
+    char pad;           // what fills the field up
+    std::function<TEdit *()> box;
+    // Shows the dialog as the program does and runs `user` while it is shown.
+    std::function<void(const std::function<void()> &user)> show;
+    std::function<void()> ok;
+    // The field as the dialog handed it on.
+    std::function<std::string(const FakeDialogHost &host)> sent;
+};
+
+// The bytes the lock dialogs' last frame carries from `offset` on.
+std::string Password(const FakeDialogHost &host, std::size_t offset)
+{
+    if (host.sent.empty())
+        return "nothing sent";
+    const BSTM &frame = host.sent.back().frame;
+    return std::string(frame.begin() + static_cast<std::ptrdiff_t>(offset),
+                       frame.begin() + static_cast<std::ptrdiff_t>(offset + PasswordBytes));
+}
+
+// The last name sent for `channel`.
+std::string NameSent(const FakeDialogHost &host, int channel)
+{
+    for (auto sent = host.namesSent.rbegin(); sent != host.namesSent.rend(); ++sent)
+        if (sent->first == channel)
+            return sent->second;
+    return "nothing sent";
+}
+
+// A name of the six in the list of channel names.
+FieldBox ListedName(const char *name, int channel)
+{
+    return {.name = name,
+            .field = ChannelNameBytes,
+            .pad = '\0',
+            .box = [channel] { return fmChNameList->NameEdit(channel); },
+            .show =
+                [](const std::function<void()> &user) {
+                    fmChNameList->Show();
+                    user();
+                },
+            .ok = [] { fmChNameList->btnOK->Click(); },
+            .sent = [channel](const FakeDialogHost &host) { return NameSent(host, channel); }};
+}
+
+// The password of a lock dialog, whose command carries it from byte `offset` of its frame on.
+template <class Dialog>
+FieldBox LockPassword(const char *name, Dialog *&dialog, std::size_t offset)
+{
+    return {.name = name,
+            .field = PasswordBytes,
+            .pad = ' ',
+            .box = [&dialog] { return dialog->edName; },
+            .show =
+                [&dialog](const std::function<void()> &user) {
+                    dialog->Show();
+                    user();
+                    dialog->Close();
+                },
+            .ok = [&dialog] { dialog->btnOK->Click(); },
+            .sent = [offset](const FakeDialogHost &host) { return Password(host, offset); }};
+}
+
+const FieldBox kFieldBoxes[] = {
+    {.name = "the name of one channel",
+     .field = ChannelNameBytes,
+     .pad = '\0',
+     .box = [] { return fmChannelName->edName; },
+     .show =
+         [](const std::function<void()> &user) {
+             fmChannelName->SetChannel(2);
+             fmChannelName->SetNameText("Output1");
+             TestScript::ExpectModal("fmChannelName", [&](TCustomForm &) { user(); });
+             fmChannelName->ShowModal();
+         },
+     .ok = [] { fmChannelName->btnOK->Click(); },
+     .sent = [](const FakeDialogHost &host) { return NameSent(host, 2); }},
+    ListedName("In A's name in the list", 0),
+    ListedName("In B's name in the list", 1),
+    ListedName("Out 1's name in the list", 2),
+    ListedName("Out 2's name in the list", 3),
+    ListedName("Out 3's name in the list", 4),
+    ListedName("Out 4's name in the list", 5),
+    {.name = "the name of a preset to store",
+     .field = PresetNameBytes,
+     .pad = ' ',
+     .box = [] { return fmStoreName->edName; },
+     .show =
+         [](const std::function<void()> &user) {
+             fmStoreName->SetStoreMode(1);
+             fmStoreName->SetPresetIndex(4);
+             fmStoreName->ShowPresetName("Old name");
+             fmStoreName->Show();
+             user();
+         },
+     .ok = [] { fmStoreName->btnOK->Click(); },
+     .sent =
+         [](const FakeDialogHost &host) { return host.stores.empty() ? "nothing stored" : host.stores.back().name; }},
+    LockPassword("the new lock password", fmLockSetup, 6),
+    LockPassword("the password that unlocks", fmLockPassWord, 7),
+};
+
+class FieldBoxTest : public DialogsTest {
+protected:
+    // The box's whole text replaced by `text`, typed key by key.
+    static void Retype(TEdit *box, const QString &text)
+    {
+        box->SetFocus();
+        box->SelectAll();
+        Type(box, text);
+    }
+
+    TManualClockScope clock;  // the lock dialogs' timers wait
+};
+
+// The form's limit is the field's size. Typed, pasted and composed text stops where the field is
+// full, and a character that does not fit whole is left out whole; OK then hands on exactly what
+// the box shows.
+TEST_F(FieldBoxTest, ABoxHoldsNoMoreThanItsFieldAndSendsWhatItShows)
+{
+    host.connected = true;
+    const QString ascii = QStringLiteral("ABCDEFGHIJKLMNOP");
+    const QString chinese = QString::fromUtf8("你");  // C4 E3
+    for (const FieldBox &row : kFieldBoxes) {
+        SCOPED_TRACE(row.name);
+        const int n = static_cast<int>(row.field);
+        row.show([&] {
+            TEdit *box = row.box();
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->MaxLength(), n) << "the form's limit is not the field's";
+
+            const auto shown = [box] { return box->Text().toStdString(); };
+            Retype(box, ascii.left(n + 1));
+            EXPECT_EQ(shown(), ascii.left(n).toStdString()) << "ASCII up to the limit, then one more";
+            Retype(box, ascii.left(n - 1) + chinese);
+            EXPECT_EQ(shown(), ascii.left(n - 1).toStdString()) << "a two-byte character with one byte left";
+            Retype(box, ascii.left(n - 2) + chinese + "1");
+            EXPECT_EQ(shown(), (ascii.left(n - 2) + chinese).toStdString())
+                << "a two-byte character that fits, then a key";
+
+            box->SelectAll();
+            QGuiApplication::clipboard()->setText(ascii.left(n - 1) + chinese + "1");
+            TInputRouter::Key('V', {ssCtrl});
+            EXPECT_EQ(shown(), ascii.left(n - 1).toStdString()) << "a paste";
+
+            Retype(box, ascii.left(n - 3));
+            QInputMethodEvent composed;
+            composed.setCommitString(QString::fromUtf8("你好1"));
+            QCoreApplication::sendEvent(box->Widget(), &composed);
+            EXPECT_EQ(shown(), (ascii.left(n - 3) + chinese + "1").toStdString()) << "an input method's text";
+
+            // What the box shows, in the processor's code page and filled up to the field.
+            std::string field = os::UnicodeToAnsi(box->Text().toStdU16String());
+            field.append(row.field - std::min(row.field, field.size()), row.pad);
+            row.ok();
+            EXPECT_EQ(row.sent(host), field) << "what the box showed is not what went to the processor";
+        });
+    }
 }
 
 }  // namespace

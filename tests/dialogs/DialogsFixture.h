@@ -96,11 +96,13 @@ protected:
         const TPoint centre(control->Width() / 2, control->Height() / 2);
         TInputRouter::Click(top, top->ScreenToClient(control->ClientToScreen(centre)));
     }
+    // An ASCII letter comes with the key of its letter, any other character with none.
     static void Type(TWinControl *control, const QString &text)
     {
         control->SetFocus();
         for (QChar ch : text)
-            TInputRouter::Key(ch.isLetter() ? static_cast<WORD>(ch.toUpper().unicode()) : 0, {}, ch);
+            TInputRouter::Key(ch.unicode() < 0x80 && ch.isLetter() ? static_cast<WORD>(ch.toUpper().unicode()) : 0, {},
+                              ch);
     }
 
     template <class T>
