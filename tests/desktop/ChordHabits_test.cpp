@@ -12,13 +12,19 @@
 // the order the editor gives them, so a frame the chord or Enter made would have come before the
 // marker's. In a list without an edit part the marker comes once more between the chord and
 // Enter: a list the chord opened would take its click.
+//
+// A channel name's length limit counts the bytes of the names' code page alike for a letter typed,
+// composed with a dead key (German layout) or committed by an input method (IBus pinyin).
 
 #include "desktop/Editor.h"
+#include "desktop/IBusDaemon.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
+#include <iostream>
+#include <memory>
 #include <span>
 #include <string>
 #include <thread>
@@ -257,6 +263,14 @@ protected:
         return Opened("Channel Name");
     }
 
+    // Set sends the names that changed and closes the dialog; then the marker.
+    void SetNames(Window names)
+    {
+        desk->Click(At(names, "TfmChNameList", "btnOK"));
+        ASSERT_TRUE(Until([&] { return desk->Find("Channel Name") == 0; }));
+        ASSERT_NO_FATAL_FAILURE(SendMarker());
+    }
+
     // A click in the first band's frequency field of Out 1's PEQ table.
     void ClickFirstFrequency() { desk->Click(OutOneTable(40 + 46, 22 + 10)); }
 
@@ -464,14 +478,6 @@ protected:
         ASSERT_EQ(layout.ExitStatus(), 0) << layout.Output();
         StartConnected();
     }
-
-    // Set sends the names that changed and closes the dialog; then the marker.
-    void SetNames(Window names)
-    {
-        desk->Click(At(names, "TfmChNameList", "btnOK"));
-        ASSERT_TRUE(Until([&] { return desk->Find("Channel Name") == 0; }));
-        ASSERT_NO_FATAL_FAILURE(SendMarker());
-    }
 };
 
 // A character of the layout's third level types as it always has.
@@ -521,10 +527,92 @@ TEST_F(GermanLayout, ComposeIntoAChannelName)
                                               }));
 }
 
+// The length limit counts the bytes of the names' code page: ü and a composed é take two of the
+// eight, and a letter that does not fit whole is refused, so the h after it still fits. What the
+// processor receives is what the box shows.
+TEST_F(GermanLayout, ALetterThatDoesNotFitWholeIsRefusedInAChannelName)
+{
+    const Window names = OpenChannelNames();
+    ASSERT_NE(names, 0u);
+    desk->Type("abcdefg");  // over In A's name, selected
+    desk->Key("udiaeresis");
+    desk->Key("h");
+    desk->Key("Tab");  // In B's name, selected
+    desk->Type("abcdef");
+    desk->Key("udiaeresis");
+    desk->Key("h");
+    desk->Key("Tab");  // Out 1's name, selected
+    desk->Type("abcdefg");
+    desk->Key("dead_acute");
+    desk->Key("e");
+    desk->Key("h");
+    ASSERT_NO_FATAL_FAILURE(SetNames(names));
+    EXPECT_EQ(Received(*sim, "CHANNEL_NAME"), (std::vector<std::string>{
+                                                  "00 61 62 63 64 65 66 67 68",  // abcdefgh
+                                                  "01 61 62 63 64 65 66 A8 B9",  // abcdefü
+                                                  "02 61 62 63 64 65 66 67 68",  // abcdefgh
+                                              }));
+}
+
 TEST_F(GermanLayout, RefuseAComposedLetterAfterAChordInTheSlopeList)
 {
     ASSERT_NO_FATAL_FAILURE(ShowOutOneWithHighPass());
     TypeEachChord(SlopeList(), kChordsThenAComposition);
+}
+
+// The desktop's input method is IBus with its pinyin engine, a daemon of the test's own.
+class PinyinInputMethod : public ChordHabits {
+protected:
+    void SetUp() override
+    {
+        Editor::SetUp();
+        if (HasFatalFailure())
+            return;
+        ibus = std::make_unique<IBusDaemon>(Path("ibus"), desk->Display());
+        ASSERT_TRUE(ibus->Ready()) << ibus->Output();
+        editorEnvironment = ibus->ClientEnvironment();
+        StartConnected();
+    }
+    void TearDown() override
+    {
+        if (HasFailure() && ibus)
+            std::cerr << "input method:\n" << ibus->Output();
+        Editor::TearDown();
+        ibus.reset();
+    }
+
+    // Gives the focused box `engine`, once the box's input context has the focus in the daemon.
+    void ComposeWith(const char *engine)
+    {
+        std::string context;
+        ASSERT_TRUE(Until([&] { return !(context = ibus->FocusedContext()).empty(); }, 20000))
+            << "the editor's box never took the input method";
+        ASSERT_TRUE(ibus->SetEngine(engine)) << engine << " never came";
+        ASSERT_EQ(ibus->FocusedContext(), context) << "the focus left the box meanwhile";
+    }
+
+    std::unique_ptr<IBusDaemon> ibus;
+};
+
+// What the input method commits meets the length limit character by character, as typed text
+// does: after "InA" the first 你好 fills seven bytes of the eight, neither character of the second
+// fits, and the 1 after them does. The processor receives what the box shows.
+TEST_F(PinyinInputMethod, ACommittedCharacterThatDoesNotFitIsRefusedInAChannelName)
+{
+    const Window names = OpenChannelNames();
+    ASSERT_NE(names, 0u);
+    desk->Key("End");  // after In A's name, "InA"
+    ASSERT_NO_FATAL_FAILURE(ComposeWith("libpinyin"));
+    for (int i = 0; i < 2; ++i) {
+        desk->Type("nihao");
+        desk->Key("space");
+    }
+    desk->Type("1");
+    // The input method hands each key on in turn: once the copy keys have come through, so has all
+    // that was typed before them.
+    EXPECT_EQ(Copied().toStdString(), "InA你好1");
+    ASSERT_NO_FATAL_FAILURE(SetNames(names));
+    EXPECT_EQ(Received(*sim, "CHANNEL_NAME"), std::vector<std::string>{"00 49 6E 41 C4 E3 BA C3 31"});
 }
 
 // A key held down comes up whatever was pressed meanwhile: Space held on the focused Exit button of

@@ -82,13 +82,14 @@ protected:
         sim = std::make_unique<ChildProcess>(TROV_SIM_PROGRAM, options, Path("sim.log"));
         ASSERT_TRUE(Until([&] { return sim->Count("TCP 192.168.1.101:9761") > 0 || sim->Ended(); }));
     }
-    // The editor on the desktop; returns at once.
+    // The editor on the desktop, with editorEnvironment; returns at once.
     void LaunchEditor()
     {
-        editor = std::make_unique<ChildProcess>(
-            TROV_EDITOR_PROGRAM, std::vector<std::string>{}, Path("editor.log"),
-            std::vector<std::string>{"DISPLAY=" + desk->Display(), "QT_QPA_PLATFORM=xcb",
-                                     "XDG_RUNTIME_DIR=" + folder.path().toStdString(), "LC_NUMERIC=C"});
+        std::vector<std::string> environment{"DISPLAY=" + desk->Display(), "QT_QPA_PLATFORM=xcb",
+                                             "XDG_RUNTIME_DIR=" + folder.path().toStdString(), "LC_NUMERIC=C"};
+        environment.insert(environment.end(), editorEnvironment.begin(), editorEnvironment.end());
+        editor = std::make_unique<ChildProcess>(TROV_EDITOR_PROGRAM, std::vector<std::string>{}, Path("editor.log"),
+                                                environment);
     }
     // The editor on the desktop, once its main window shows.
     void StartEditor()
@@ -163,6 +164,8 @@ protected:
     }
 
     QTemporaryDir folder;
+    // More "NAME=value" entries for the editor's environment, set before it starts.
+    std::vector<std::string> editorEnvironment;
     std::unique_ptr<Desktop> desk;
     std::unique_ptr<ChildProcess> sim, editor;
     Window main = 0;
