@@ -494,37 +494,59 @@ TEST_F(GermanLayout, AltGrTypesItsCharacterIntoAChannelName)
 // The input method composes into a box that takes typing, in a fresh one too: ´ then e is é, which
 // the names' code page (the system's, GBK) has, as A8 A6, and ^ then Space is ^. A dead key or a
 // letter pressed with Super or Alt composes nothing and types nothing, and the plain letter after
-// such a dead key types itself. The length limit counts a composed é as a typed one: two bytes of
-// the eight.
+// such a dead key types itself; a chord also ends a composition under way. Caps Lock is no chord.
+// The length limit counts a composed é as a typed one: two bytes of the eight. Each row types after
+// the name of one box, the next row into the next box (Tab); the box's text is read through the
+// clipboard.
 TEST_F(GermanLayout, ComposeIntoAChannelName)
 {
+    const struct {
+        const char *name;
+        std::vector<Stroke> keys;
+        const char *text;  // UTF-8
+        const char *sent;  // its field, as the processor receives it
+    } rows[] = {
+        {.name = "Super or Alt on the dead key and its letter, then ´ e",
+         .keys = {{"dead_acute", {"Super_L"}},
+                  {"e", {"Super_L"}},
+                  {"dead_acute", {"Alt_L"}},
+                  {"e", {"Alt_L"}},
+                  {"dead_acute"},
+                  {"e"}},
+         .text = "InAé",
+         .sent = "00 49 6E 41 A8 A6 00 00 00"},
+        {.name = "Alt on the dead key, its letter alone; ^ Space",
+         .keys = {{"dead_acute", {"Alt_L"}}, {"e"}, {"dead_circumflex"}, {"space"}},
+         .text = "InBe^",
+         .sent = "01 49 6E 42 65 5E 00 00 00"},
+        {.name = "´ e three times, the third past the limit",
+         .keys = {{"dead_acute"}, {"e"}, {"dead_acute"}, {"e"}, {"dead_acute"}, {"e"}},
+         .text = "Out1éé",
+         .sent = "02 4F 75 74 31 A8 A6 A8 A6"},
+        {.name = "´, Alt+e (a chord ends the composition), e",
+         .keys = {{"dead_acute"}, {"e", {"Alt_L"}}, {"e"}},
+         .text = "Out2e",
+         .sent = "03 4F 75 74 32 65 00 00 00"},
+        // É is not in the code page: the processor receives "?".
+        {.name = "Caps Lock on, ´ e",
+         .keys = {{"Caps_Lock"}, {"dead_acute"}, {"e"}, {"Caps_Lock"}},
+         .text = "Out3É",
+         .sent = "04 4F 75 74 33 3F 00 00 00"},
+    };
     const Window names = OpenChannelNames();
     ASSERT_NE(names, 0u);
-    desk->Key("End");
-    desk->Key("dead_acute", {"Super_L"});
-    desk->Key("e", {"Super_L"});
-    desk->Key("dead_acute", {"Alt_L"});
-    desk->Key("e", {"Alt_L"});
-    desk->Key("dead_acute");
-    desk->Key("e");
-    desk->Key("Tab");  // In B's name, selected
-    desk->Key("End");
-    desk->Key("dead_acute", {"Alt_L"});
-    desk->Key("e");
-    desk->Key("dead_circumflex");
-    desk->Key("space");
-    desk->Key("Tab");  // Out 1's name, selected
-    desk->Key("End");
-    for (int i = 0; i < 3; ++i) {
-        desk->Key("dead_acute");
-        desk->Key("e");
+    std::vector<std::string> sent;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        desk->Key("End");
+        for (const Stroke &stroke : row.keys)
+            desk->Key(stroke.key, stroke.modifiers);
+        EXPECT_EQ(Copied().toStdString(), row.text);
+        sent.push_back(row.sent);
+        desk->Key("Tab");  // the next box, its name selected
     }
     ASSERT_NO_FATAL_FAILURE(SetNames(names));
-    EXPECT_EQ(Received(*sim, "CHANNEL_NAME"), (std::vector<std::string>{
-                                                  "00 49 6E 41 A8 A6 00 00 00",  // InAé
-                                                  "01 49 6E 42 65 5E 00 00 00",  // InBe^
-                                                  "02 4F 75 74 31 A8 A6 A8 A6",  // Out1éé
-                                              }));
+    EXPECT_EQ(Received(*sim, "CHANNEL_NAME"), sent);
 }
 
 // The length limit counts the bytes of the names' code page: ü and a composed é take two of the
