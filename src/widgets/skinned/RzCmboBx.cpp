@@ -609,8 +609,10 @@ void TRzCustomComboBox::KeyPress(QChar &key)
         PostTab();
         return;
     }
+    // A key with the edit part full (its length as the limit counts it) is an invalid key; one that
+    // only does not fit whole is the edit part's to refuse.
     if (Style() == csDropDown && key.unicode() >= 32 && MaxLength() > 0 && SelLength() == 0 &&
-        AnsiLength(Text() + key) > MaxLength()) {
+        AnsiLength(Text()) >= MaxLength()) {
         InvalidKey();
         key = QChar();
         return;
