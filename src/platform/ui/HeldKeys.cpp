@@ -74,7 +74,7 @@ bool HeldKeys::DropPress(const QKeyEvent &e)
     return DropForSuper(key, e, first);
 }
 
-bool HeldKeys::DropRelease(QObject *receiver, QKeyEvent &e)
+bool HeldKeys::DropRelease(QObject *receiver, const QKeyEvent &e)
 {
     Key &key = Record(e);
     if (!key.down && key.late && key.latePress) {

@@ -71,13 +71,9 @@ private:
 
     static Id IdOf(const QKeyEvent &e);
     Key &Record(const QKeyEvent &e);
-    // Whether to drop a key event from the window system; the event is one the filter has not
-    // seen yet.
-    bool Drop(QObject *receiver, QKeyEvent &e);
+    // Whether to drop a press or release from the window system, one the filter has not seen yet.
     bool DropPress(const QKeyEvent &e);
-    bool DropRelease(QObject *receiver, QKeyEvent &e);
-    // The key came up with this release, which goes on.
-    void CameUp(Key &key, const QKeyEvent &release);
+    bool DropRelease(QObject *receiver, const QKeyEvent &e);
     // The Super key's rule for an event that goes on otherwise.
     static bool DropForSuper(Key &key, const QKeyEvent &e, bool firstPress);
     // The release held back was a repeat's, or it goes on now: the key came up.
