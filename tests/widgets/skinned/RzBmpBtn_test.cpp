@@ -13,7 +13,9 @@
 
 #include "SkinnedTestApp.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -133,6 +135,38 @@ TEST_F(Group, SpaceAndReturnClick)
     solo->SetFocus();
     TInputRouter::KeyDown(VK_RETURN, {});
     EXPECT_EQ(TakeLog(), Events{"click:solo-"});
+}
+
+// Held, as the window system repeats a key (each repeat a release and a press of the same time,
+// both marked): Space clicks once, when it comes up, and Return at each key down, as a system
+// button does.
+TEST_F(Group, AHeldSpaceClicksOnceWhenItComesUpAndAHeldReturnAtEachRepeat)
+{
+    const struct {
+        Qt::Key key;
+        Events whileHeld;
+        Events onRelease;
+    } cases[] = {
+        {Qt::Key_Space, {}, {"click:solo-"}},
+        {Qt::Key_Return, {"click:solo-", "click:solo-", "click:solo-", "click:solo-"}, {}},
+    };
+    solo->SetFocus();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key == Qt::Key_Space ? "Space" : "Return");
+        const auto send = [&](QEvent::Type type, ulong time, bool repeat) {
+            QKeyEvent event(type, c.key, Qt::NoModifier, QString(), repeat);
+            event.setTimestamp(time);
+            QApplication::sendEvent(form->Window(), &event);
+        };
+        send(QEvent::KeyPress, 100, false);
+        for (const ulong time : {600, 633, 666}) {
+            send(QEvent::KeyRelease, time, true);
+            send(QEvent::KeyPress, time, true);
+        }
+        EXPECT_EQ(TakeLog(), c.whileHeld);
+        send(QEvent::KeyRelease, 720, false);
+        EXPECT_EQ(TakeLog(), c.onRelease);
+    }
 }
 
 TEST_F(Group, ClickByCodeCopiesTheModalResult)
