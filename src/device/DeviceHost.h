@@ -1,7 +1,8 @@
 #pragma once
 // What the device layer needs of the window above it. The main window implements this interface;
-// the device layer never includes the window. Texts crossing it are UTF-8 (window texts on the
-// window side, file paths as the file system takes them).
+// the device layer never includes the window. File paths crossing it are UTF-8, as the file system
+// takes them; preset names are the processor's own bytes (8-bit text of the system code page,
+// GBK), never converted on the way, so that a name shown and stored again is the one it sent.
 
 #include <cstdint>
 #include <string>
@@ -25,6 +26,7 @@ public:
 
     // --- Preset dialogs ----------------------------------------------------------------------
     // Store list rows 0 to 30 are U01 to U31; recall list row 0 is F00, rows 1 to 31 U01 to U31.
+    // `name`: the 14 name bytes as the processor holds them (GBK, blank-padded).
     virtual void SetStorePresetRowName(int row, const std::string &name) = 0;
     virtual void SetRecallPresetRowName(int row, const std::string &name) = 0;
 

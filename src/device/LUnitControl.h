@@ -99,7 +99,8 @@ public:
     // Every row of the store and recall lists back to "Default Preset".
     void ResetPresetNames();
     // Reply of CMD_READ_PRESET_NAME (index, 14 name bytes) shown in recall row `row` (1 to 31) and
-    // store row `row` - 1. A reply of fewer than 15 bytes is ignored.
+    // store row `row` - 1: the name bytes go to the lists as they came, a zero byte as a blank. A
+    // reply of fewer than 15 bytes is ignored.
     void SetPresetListName(int row, std::span<const std::uint8_t> payload);
     // A block reply: block number b, then data for buffer bytes 50 b on. Block 0 starts a read
     // (buffer cleared); the last block (b >= 10) commits only when blocks 0 to 10 all arrived

@@ -6,7 +6,6 @@
 #include "device/LUnitControl.h"
 #include "device/ProgramRanges.h"
 #include "platform/os/AtomicFile.h"
-#include "platform/os/CodePage.h"
 
 namespace {
 
@@ -123,9 +122,8 @@ void LUnitControl::SetPresetListName(int row, std::span<const std::uint8_t> payl
 {
     if (payload.size() < 1 + PresetNameSize || row < 1 || row > PresetCount)
         return;
-    std::string ansi(AsText(payload.data() + 1, PresetNameSize));
-    std::replace(ansi.begin(), ansi.end(), '\0', ' ');
-    const std::string name = os::AnsiToUtf8(ansi);
+    std::string name(AsText(payload.data() + 1, PresetNameSize));
+    std::replace(name.begin(), name.end(), '\0', ' ');
     Host.SetRecallPresetRowName(row, name);
     Host.SetStorePresetRowName(row - 1, name);
 }

@@ -41,6 +41,7 @@ public:
     virtual void MarkCurveChanged(int channel) = 0;
 
     // --- Preset dialogs (for the device model) ---------------------------------------------------
+    // The 14 name bytes of a row as the processor holds them (GBK), for the lists to keep as they are.
     virtual void SetStorePresetRowName(int row, const std::string &name) = 0;
     virtual void SetRecallPresetRowName(int row, const std::string &name) = 0;
 

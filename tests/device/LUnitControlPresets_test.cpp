@@ -310,10 +310,12 @@ TEST_F(LUnitControlPresetsTest, PresetListNames)
     EXPECT_EQ(host.RecallRows[5], "Bass          ");
     EXPECT_EQ(host.StoreRows[4], "Bass          ");
 
-    BSTM gbk = {7, 0xC4, 0xE3, 0xBA, 0xC3};  // two Chinese characters in GBK
-    gbk.resize(15, ' ');
+    // The lists keep the processor's bytes: 低音炮 in GBK reaches both rows as it came.
+    BSTM gbk = {7, 0xB5, 0xCD, 0xD2, 0xF4, 0xC5, 0xDA};
+    gbk.resize(15, 0);
     model.SetPresetListName(8, gbk);
-    EXPECT_EQ(host.RecallRows[8], "\xE4\xBD\xA0\xE5\xA5\xBD          ");
+    EXPECT_EQ(host.RecallRows[8], "\xB5\xCD\xD2\xF4\xC5\xDA        ");
+    EXPECT_EQ(host.StoreRows[7], "\xB5\xCD\xD2\xF4\xC5\xDA        ");
 
     model.SetPresetListName(9, BSTM(14, 'x'));  // short: ignored
     model.SetPresetListName(32, reply);         // no such row

@@ -1,6 +1,7 @@
 #pragma once
 // The dialogs' host over a real device session, as the main window provides it: sending, the
-// link and the send queue of the open transport; the rest is recorded or ignored.
+// link, the send queue of the open transport and the preset store and recall; the rest is recorded
+// or ignored.
 
 #include "dialogs/DialogHost.h"
 #include "mainwindow/DeviceSession.h"
@@ -36,8 +37,8 @@ public:
     void SetIpAddress(std::uint32_t address) override { session_.SetIpAddress(address); }
     void SetAutoIpSetting(int value) override { session_.SetAutoIpSetting(value); }
     void SetClientAddress(const std::string &) override {}
-    void StorePreset(int, const std::string &) override {}
-    void RecallPreset(int) override {}
+    void StorePreset(int index, const std::string &name) override { session_.StorePreset(index, name); }
+    void RecallPreset(int index) override { session_.RecallPreset(index); }
     void SetStepValue(int value) override { session_.SetStepValue(value); }
     void StartFactoryReset() override {}
     void SendPeqReset(int) override {}
