@@ -92,6 +92,25 @@ TEST_F(TestToneTest, ASignalGoesOutWithTheFrequencyShown)
     EXPECT_EQ(Frames(), (std::vector<BSTM>{WorkMode(2, 5), WorkMode(0, 5)}));
 }
 
+// The arrow keys choose among the signals as clicks do: each button they reach is checked and sends
+// its mode with the frequency shown.
+TEST_F(TestToneTest, TheArrowKeysChooseASignalAndSendItsMode)
+{
+    fmTest->rbAnalogIn->SetFocus();
+    EXPECT_TRUE(host.sent.empty());
+    TInputRouter::Key(VK_DOWN);
+    EXPECT_TRUE(fmTest->rbPinkNoise->Checked());
+    TInputRouter::Key(VK_DOWN);
+    EXPECT_TRUE(fmTest->rbWhiteNoise->Checked());
+    TInputRouter::Key(VK_UP);
+    EXPECT_TRUE(fmTest->rbPinkNoise->Checked());
+    EXPECT_TRUE(fmTest->rbPinkNoise->Focused());
+    EXPECT_FALSE(fmTest->rbWhiteNoise->Checked());
+    EXPECT_EQ(Frames(), (std::vector<BSTM>{Bytes({0x10, 0x02, 0x00, 0x01, 0x03, 0x39, 0x01, 0x00, 0x10, 0x03, 0x3B}),
+                                           Bytes({0x10, 0x02, 0x00, 0x01, 0x03, 0x39, 0x02, 0x00, 0x10, 0x03, 0x38}),
+                                           Bytes({0x10, 0x02, 0x00, 0x01, 0x03, 0x39, 0x01, 0x00, 0x10, 0x03, 0x3B})}));
+}
+
 TEST_F(TestToneTest, NothingGoesOutWhileTheControlsAreUpdating)
 {
     host.controlsUpdating = true;

@@ -4,12 +4,14 @@
 
 #include <QPalette>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 T_IMPLEMENT_CLASS(TRadioButton)
 {
     b.Enum("Alignment", &TRadioButton::Alignment, &TRadioButton::SetAlignment, AlignmentNames).Default(taRightJustify);
     b.Str("Caption", &TRadioButton::Caption, &TRadioButton::SetCaption);
     b.Bool("Checked", &TRadioButton::Checked, &TRadioButton::SetChecked).Default(false);
+    b.Message(WM_SETFOCUS, &TRadioButton::WMSetFocus);
 }
 
 TRadioButton::TRadioButton(TComponent *AOwner) : TNativeControl(AOwner)
@@ -68,4 +70,21 @@ void TRadioButton::SetChecked(bool value)
             if (auto *sibling = dynamic_cast<TRadioButton *>(parent->Controls(i)); sibling && sibling != this)
                 sibling->SetChecked(false);
     Click();
+}
+
+// ---- Focus ---------------------------------------------------------------------------------------
+
+void TRadioButton::DefaultHandler(TMessage &message)
+{
+    // The press focuses the button (TNativeControl) while this is set.
+    const QScopedValueRollback pressing(FPressing,
+                                        FPressing || message.Msg == WM_LBUTTONDOWN || message.Msg == WM_LBUTTONDBLCLK);
+    TNativeControl::DefaultHandler(message);
+}
+
+void TRadioButton::WMSetFocus(TMessage &m)
+{
+    DispatchFrom(inherited::StaticClass(), m);
+    if (!FPressing)
+        SetChecked(true);
 }

@@ -193,6 +193,36 @@ const FiringRule kFiringRules[] = {
     {"radio click on the checked one fires nothing",
      [](Fixture &f) { TInputRouter::Click(f.form, Point(20, 107)); },
      {}},
+    {"radio reached by the arrow keys is checked and fires OnClick, as a click on it does",
+     [](Fixture &f) {
+         f.radioA->SetFocus();
+         TInputRouter::Key(VK_DOWN);
+         EXPECT_TRUE(f.radioB->Focused());
+         EXPECT_FALSE(f.radioA->Checked());
+         TInputRouter::Key(VK_UP);
+         EXPECT_TRUE(f.radioA->Checked());
+         EXPECT_FALSE(f.radioB->Checked());
+     },
+     {"radioB click", "radioA click"}},
+    {"radio focused by code is checked and fires OnClick", [](Fixture &f) { f.radioB->SetFocus(); }, {"radioB click"}},
+    {"radio focused by a press stays unchecked when the release comes outside it",
+     [](Fixture &f) {
+         TInputRouter::MouseDown(f.form, mbLeft, {}, Point(20, 132));
+         TInputRouter::MouseMove(f.form, {}, Point(300, 240));
+         TInputRouter::MouseUp(f.form, mbLeft, {}, Point(300, 240));
+         EXPECT_TRUE(f.radioB->Focused());
+         EXPECT_FALSE(f.radioB->Checked());
+     },
+     {}},
+    {"Tab reaches only the checked radio, which fires nothing",
+     [](Fixture &f) {
+         f.list->SetFocus();
+         TInputRouter::Key(VK_TAB);
+         EXPECT_TRUE(f.radioA->Focused());
+         TInputRouter::Key(VK_TAB);
+         EXPECT_TRUE(f.check->Focused());
+     },
+     {}},
     {"check box checked by code fires OnClick", [](Fixture &f) { f.check->SetChecked(true); }, {"check click"}},
     {"check box click by user toggles and fires OnClick",
      [](Fixture &f) { TInputRouter::Click(f.form, Point(20, 157)); },
