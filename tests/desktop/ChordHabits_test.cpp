@@ -17,7 +17,6 @@
 // composed with a dead key (German layout) or committed by an input method (IBus pinyin).
 
 #include "desktop/Editor.h"
-#include "desktop/IBusDaemon.h"
 
 #include <gtest/gtest.h>
 
@@ -590,30 +589,9 @@ protected:
         Editor::SetUp();
         if (HasFatalFailure())
             return;
-        ibus = std::make_unique<IBusDaemon>(Path("ibus"), desk->Display());
-        ASSERT_TRUE(ibus->Ready()) << ibus->Output();
-        editorEnvironment = ibus->ClientEnvironment();
+        ASSERT_NO_FATAL_FAILURE(UseInputMethod());
         StartConnected();
     }
-    void TearDown() override
-    {
-        if (HasFailure() && ibus)
-            std::cerr << "input method:\n" << ibus->Output();
-        Editor::TearDown();
-        ibus.reset();
-    }
-
-    // Gives the focused box `engine`, once the box's input context has the focus in the daemon.
-    void ComposeWith(const char *engine)
-    {
-        std::string context;
-        ASSERT_TRUE(Until([&] { return !(context = ibus->FocusedContext()).empty(); }, 20000))
-            << "the editor's box never took the input method";
-        ASSERT_TRUE(ibus->SetEngine(engine)) << engine << " never came";
-        ASSERT_EQ(ibus->FocusedContext(), context) << "the focus left the box meanwhile";
-    }
-
-    std::unique_ptr<IBusDaemon> ibus;
 };
 
 // What the input method commits meets the length limit character by character, as typed text

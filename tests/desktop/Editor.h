@@ -6,6 +6,7 @@
 // A failing test keeps the screen, the editor's and the simulator's logs in its folder.
 
 #include "desktop/Desktop.h"
+#include "desktop/IBusDaemon.h"
 
 #include "app/ChildProcess.h"
 
@@ -68,9 +69,12 @@ protected:
             desk->Grab(QRect(0, 0, 1400, 900)).save(QString::fromStdString(Path("screen.png")));
             std::cerr << "screen, editor and simulator logs kept in " << folder.path().toStdString() << "\n";
             folder.setAutoRemove(false);
+            if (ibus)
+                std::cerr << "input method:\n" << ibus->Output();
         }
         editor.reset();
         sim.reset();
+        ibus.reset();
     }
     // A file in the test's folder.
     std::string Path(const char *name) const { return folder.filePath(name).toStdString(); }
@@ -81,6 +85,24 @@ protected:
         options.insert(options.begin(), {"--tcp", "192.168.1.101:9761"});
         sim = std::make_unique<ChildProcess>(TROV_SIM_PROGRAM, options, Path("sim.log"));
         ASSERT_TRUE(Until([&] { return sim->Count("TCP 192.168.1.101:9761") > 0 || sim->Ended(); }));
+    }
+    // The desktop's input method: an IBus daemon of the test's own, from which the editor started
+    // next takes its input.
+    void UseInputMethod()
+    {
+        ibus = std::make_unique<IBusDaemon>(Path("ibus"), desk->Display());
+        ASSERT_TRUE(ibus->Ready()) << ibus->Output();
+        editorEnvironment = ibus->ClientEnvironment();
+    }
+    // Gives the focused box `engine` of the input method, once the box's input context has the
+    // focus in the daemon.
+    void ComposeWith(const char *engine)
+    {
+        std::string context;
+        ASSERT_TRUE(Until([&] { return !(context = ibus->FocusedContext()).empty(); }, 20000))
+            << "the editor's box never took the input method";
+        ASSERT_TRUE(ibus->SetEngine(engine)) << engine << " never came";
+        ASSERT_EQ(ibus->FocusedContext(), context) << "the focus left the box meanwhile";
     }
     // The editor on the desktop, with editorEnvironment; returns at once.
     void LaunchEditor()
@@ -168,6 +190,7 @@ protected:
     std::vector<std::string> editorEnvironment;
     std::unique_ptr<Desktop> desk;
     std::unique_ptr<ChildProcess> sim, editor;
+    std::unique_ptr<IBusDaemon> ibus;  // when the test uses one (UseInputMethod)
     Window main = 0;
 };
 
