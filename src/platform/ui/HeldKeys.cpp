@@ -10,11 +10,19 @@
 
 namespace {
 
+// The X server's word.
+class ServerKeyboard : public KeyboardProbe {
+public:
+    bool RepeatsArePressesAlone() override { return X11RepeatsArePressesAlone(); }
+    std::optional<bool> KeyDown(quint32 scanCode) override { return X11KeyDown(scanCode); }
+};
+
 KeyboardProbe *gProbe = nullptr;
 
-std::optional<bool> WindowSystemKeyDown(quint32 scanCode)
+KeyboardProbe &Keyboard()
 {
-    return gProbe ? gProbe->KeyDown(scanCode) : X11KeyDown(scanCode);
+    static ServerKeyboard server;
+    return gProbe ? *gProbe : server;
 }
 
 }  // namespace
@@ -22,6 +30,11 @@ std::optional<bool> WindowSystemKeyDown(quint32 scanCode)
 void SetKeyboardProbe(KeyboardProbe *probe)
 {
     gProbe = probe;
+}
+
+HeldKeys::HeldKeys()
+{
+    Keyboard().RepeatsArePressesAlone();
 }
 
 bool HeldKeys::eventFilter(QObject *watched, QEvent *event)
@@ -62,14 +75,10 @@ HeldKeys::Key &HeldKeys::Record(const QKeyEvent &e)
 bool HeldKeys::DropPress(const QKeyEvent &e)
 {
     Key &key = Record(e);
-    if (key.late) {
-        if (e.timestamp() == key.lateTime) {
-            key.latePress = true;  // a repeat's, of a key that came up meanwhile
-            return true;
-        }
-        key.late = false;  // pressed anew
-    }
-    const bool first = !key.down && !e.isAutoRepeat();
+    // Where repeats come as presses alone, Qt's mark only shows a press in the same millisecond as
+    // the key's release.
+    const bool marked = e.isAutoRepeat() && !Keyboard().RepeatsArePressesAlone();
+    const bool first = !key.down && !marked;
     key.down = true;
     return DropForSuper(key, e, first);
 }
@@ -77,28 +86,17 @@ bool HeldKeys::DropPress(const QKeyEvent &e)
 bool HeldKeys::DropRelease(QObject *receiver, const QKeyEvent &e)
 {
     Key &key = Record(e);
-    if (!key.down && key.late && key.latePress) {
-        // The release of a repeat that came after the key came up.
-        key.lateTime = e.timestamp();
-        key.latePress = false;
-        return true;
+    if (!Keyboard().RepeatsArePressesAlone()) {
+        if (e.isAutoRepeat())
+            return true;  // Qt found the repeat's press behind it
+        if (key.down && e.nativeScanCode() != 0 && Keyboard().KeyDown(e.nativeScanCode()) == true) {
+            heldBack_.reset(static_cast<QKeyEvent *>(e.clone()));
+            heldBackFor_ = receiver;
+            return true;
+        }
     }
-    if (e.isAutoRepeat())
-        return true;  // Qt found the repeat's press behind it
-    if (!key.down)
-        return DropForSuper(key, e, false);  // its press went elsewhere: it comes up all the same
-    const std::optional<bool> held =
-        e.nativeScanCode() != 0 ? WindowSystemKeyDown(e.nativeScanCode()) : std::optional<bool>();
-    if (held == true) {
-        heldBack_.reset(static_cast<QKeyEvent *>(e.clone()));
-        heldBackFor_ = receiver;
-        return true;
-    }
+    // The key came up; or its press went elsewhere, and it comes up all the same.
     key.down = false;
-    // Only where the window system told the key is up may a repeat's press of this time follow.
-    key.late = held.has_value();
-    key.lateTime = e.timestamp();
-    key.latePress = false;
     return DropForSuper(key, e, false);
 }
 
@@ -127,7 +125,6 @@ void HeldKeys::ReleaseHeldBack()
     const QPointer<QObject> receiver = std::exchange(heldBackFor_, nullptr);
     Key &key = Record(*release);
     key.down = false;
-    key.late = false;
     if (DropForSuper(key, *release, false) || !receiver)
         return;
     const QKeyEvent *was = std::exchange(replaying_, release.get());

@@ -1,14 +1,21 @@
 #pragma once
 // The keys of the window system as the system's programs get them (internal to the control
 // sources): a key goes down once, repeats while it is held as further presses (the key already
-// down, as the router tells its controls), and comes up once, when it really came up.
+// down, as the router tells its controls), and comes up once, when it really came up. Every press
+// the window system sends as a new one reaches the program, however soon after the last it comes.
 //
-// X sends a held key's repeats as a release and a press with the same time, and Qt marks the two as
-// repeats only when it finds the press queued behind the release already, which it often does not.
-// A release Qt leaves unmarked is therefore checked with the window system (KeyboardProbe):
-//  - the key is up there: the release goes on, the key came up. Should a repeat's press of the
-//    same time still follow (the user let go just as the repeat came), that press and the releases
-//    of such late repeats are dropped until the key is pressed anew.
+// The X server is asked to send a held key's repeats as presses alone (RepeatsArePressesAlone).
+// Where it does, every release is the key coming up and a press of a key already down is a repeat,
+// whatever Qt marks: it marks a release and a press of the same key and time as a repeat's, and two
+// taps of a key within a millisecond are that as well.
+//
+// A server that refuses sends each repeat as a release and a press with the same time, and Qt marks
+// the two as repeats only when it finds the press queued behind the release already, which it
+// often does not. A release Qt leaves unmarked is therefore checked with the window system
+// (KeyboardProbe::KeyDown):
+//  - the key is up there: the release goes on, the key came up. A press after it is a new one, also
+//    one of the same time: the events cannot tell a key tapped again at once from a repeat that
+//    came just as the user let go, whose press then goes down anew and comes up again.
 //  - the key is still down there: the release is held back until the next key event, which the
 //    window system has sent by the time it answered. A press of the same key and time shows the
 //    release was a repeat's: it is dropped and the press is a repeat. Another release of the key
@@ -42,8 +49,12 @@ class QKeyEvent;
 class KeyboardProbe {
 public:
     virtual ~KeyboardProbe() = default;
+    // Whether the window system sends a held key's repeats as presses alone, so that each release
+    // is the key coming up; false when it sends a release before each repeat's press.
+    virtual bool RepeatsArePressesAlone() = 0;
     // Whether the key of this scan code is down now; nothing when the window system cannot say
-    // (a release is then taken as the key's coming up).
+    // (a release is then taken as the key's coming up). Asked only where repeats come with
+    // releases.
     virtual std::optional<bool> KeyDown(quint32 scanCode) = 0;
 };
 
@@ -52,6 +63,8 @@ void SetKeyboardProbe(KeyboardProbe *probe);
 
 class HeldKeys : public QObject {
 public:
+    // Asks the window system for repeats as presses alone now, before the first key comes.
+    HeldKeys();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -62,11 +75,6 @@ private:
         Id id;
         bool down = false;          // down, as the program heard it
         bool superDropped = false;  // its first press was dropped (Super), and nothing of it since
-        // It came up while a repeat's events of it may still come: the time of its last release,
-        // and whether a press of that time was dropped (then so is the release after it).
-        bool late = false;
-        ulong lateTime = 0;
-        bool latePress = false;
     };
 
     static Id IdOf(const QKeyEvent &e);

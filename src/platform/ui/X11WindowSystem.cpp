@@ -12,6 +12,12 @@
 // X headers last: Xlib's macros (None, Bool, Status ...) clash with Qt's names.
 #include <X11/Xlib.h>
 #include <xcb/xcb.h>
+#ifdef TROV_HAVE_XCB_XKB
+// The XKB header names a field `explicit`, a word of C++.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
+#endif
 
 namespace {
 
@@ -78,6 +84,40 @@ void X11SetWindowProperty(QWindow *window, const char *name, const std::uint32_t
     (void)name;
     (void)values;
     (void)count;
+#endif
+}
+
+bool X11RepeatsArePressesAlone()
+{
+#ifdef TROV_HAVE_XCB_XKB
+    auto *x11 = X11();
+    if (!x11)
+        return false;
+    xcb_connection_t *c = x11->connection();
+    static xcb_connection_t *asked = nullptr;
+    static bool alone = false;
+    if (c == asked)
+        return alone;
+    asked = c;
+    alone = false;
+    // A request of an extension the server lacks would close the connection.
+    const xcb_query_extension_reply_t *xkb = xcb_get_extension_data(c, &xcb_xkb_id);
+    if (!xkb || !xkb->present)
+        return false;
+    const XcbReply<xcb_xkb_use_extension_reply_t> used(
+        xcb_xkb_use_extension_reply(c, xcb_xkb_use_extension(c, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION), nullptr),
+        &std::free);
+    if (!used || !used->supported)
+        return false;
+    constexpr std::uint32_t kDetectable = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+    const XcbReply<xcb_xkb_per_client_flags_reply_t> flags(
+        xcb_xkb_per_client_flags_reply(
+            c, xcb_xkb_per_client_flags(c, XCB_XKB_ID_USE_CORE_KBD, kDetectable, kDetectable, 0, 0, 0), nullptr),
+        &std::free);
+    alone = flags && (flags->value & kDetectable) != 0;
+    return alone;
+#else
+    return false;
 #endif
 }
 

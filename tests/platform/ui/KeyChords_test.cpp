@@ -435,11 +435,13 @@ TEST_F(SuperKeys, AKeyComesUpExactlyWhenItCameDown)
 // The window system's word on the keyboard, as a test sets it.
 class TestKeyboard : public KeyboardProbe {
 public:
+    bool RepeatsArePressesAlone() override { return pressesAlone; }
     std::optional<bool> KeyDown(quint32) override
     {
         ++asked;
         return down;
     }
+    bool pressesAlone = false;
     bool down = false;
     int asked = 0;
 };
@@ -468,7 +470,9 @@ protected:
 
 // X sends a held key's repeats as a release and a press of the same time, which Qt marks as
 // repeats only when it finds the press queued behind the release; or, asked to, presses alone. The
-// window system is asked about a release Qt left unmarked.
+// window system is asked about a release Qt left unmarked, unless it sends repeats as presses alone:
+// then every release is the key coming up. Every press sent as a new one goes down, however soon
+// after the key came up.
 TEST_F(HeldKey, GoesDownOnceRepeatsAsKeyDownsAndComesUpOnce)
 {
     struct Event {
@@ -483,44 +487,60 @@ TEST_F(HeldKey, GoesDownOnceRepeatsAsKeyDownsAndComesUpOnce)
         const char *name;
         std::vector<Event> events;
         std::vector<std::string> heard;
+        bool pressesAlone = false;  // the window system sends repeats as presses alone
     } cases[] = {
-        {"each repeat's press found behind its release",
-         {{kPress, 100},
-          {kRelease, 600, true},
-          {kPress, 600, true},
-          {kRelease, 633, true},
-          {kPress, 633, true},
-          {kRelease, 650}},
-         {"down", "repeat", "repeat", "up"}},
-        {"each repeat's press arriving after its release was handled",
-         {{kPress, 100},
-          {kRelease, 600, false, true},
-          {kPress, 600},
-          {kRelease, 633, false, true},
-          {kPress, 633},
-          {kRelease, 650}},
-         {"down", "repeat", "repeat", "up"}},
-        {"repeats as presses alone",
-         {{kPress, 100}, {kPress, 600}, {kPress, 633}, {kRelease, 650}},
-         {"down", "repeat", "repeat", "up"}},
-        {"the input method took a repeat's press",
-         {{kPress, 100}, {kRelease, 600, false, true}, {kRelease, 633, false, true}, {kPress, 633}, {kRelease, 650}},
-         {"down", "repeat", "up"}},
-        {"let go just as a repeat came",
-         {{kPress, 100}, {kRelease, 600}, {kPress, 600}, {kRelease, 610}},
-         {"down", "up"}},
-        {"let go while repeats were queued",
-         {{kPress, 100}, {kRelease, 600}, {kPress, 600}, {kRelease, 633}, {kPress, 633}, {kRelease, 640}},
-         {"down", "up"}},
-        {"let go and pressed again before the release was handled",
-         {{kPress, 100}, {kRelease, 200, false, true}, {kPress, 250}, {kRelease, 300}},
-         {"down", "up", "down", "up"}},
+        {.name = "each repeat's press found behind its release",
+         .events = {{kPress, 100},
+                    {kRelease, 600, true},
+                    {kPress, 600, true},
+                    {kRelease, 633, true},
+                    {kPress, 633, true},
+                    {kRelease, 650}},
+         .heard = {"down", "repeat", "repeat", "up"}},
+        {.name = "each repeat's press arriving after its release was handled",
+         .events = {{kPress, 100},
+                    {kRelease, 600, false, true},
+                    {kPress, 600},
+                    {kRelease, 633, false, true},
+                    {kPress, 633},
+                    {kRelease, 650}},
+         .heard = {"down", "repeat", "repeat", "up"}},
+        {.name = "repeats as presses alone",
+         .events = {{kPress, 100}, {kPress, 600}, {kPress, 633}, {kRelease, 650}},
+         .heard = {"down", "repeat", "repeat", "up"}},
+        {.name = "the input method took a repeat's press",
+         .events = {{kPress, 100},
+                    {kRelease, 600, false, true},
+                    {kRelease, 633, false, true},
+                    {kPress, 633},
+                    {kRelease, 650}},
+         .heard = {"down", "repeat", "up"}},
+        // Also the events of a repeat that came as the key was let go: its press goes down anew.
+        {.name = "tapped again in the millisecond it came up",
+         .events = {{kPress, 100}, {kRelease, 600}, {kPress, 600}, {kRelease, 610}},
+         .heard = {"down", "up", "down", "up"}},
+        {.name = "tapped three times, each in the millisecond of the release before",
+         .events = {{kPress, 100}, {kRelease, 600}, {kPress, 600}, {kRelease, 633}, {kPress, 633}, {kRelease, 640}},
+         .heard = {"down", "up", "down", "up", "down", "up"}},
+        {.name = "let go and pressed again before the release was handled",
+         .events = {{kPress, 100}, {kRelease, 200, false, true}, {kPress, 250}, {kRelease, 300}},
+         .heard = {"down", "up", "down", "up"}},
+        {.name = "repeats as presses alone, as the window system says it sends them: a release is never asked about",
+         .events = {{kPress, 100}, {kPress, 600}, {kPress, 633}, {kRelease, 650, false, true}},
+         .heard = {"down", "repeat", "repeat", "up"},
+         .pressesAlone = true},
+        {.name = "repeats as presses alone, tapped again in the millisecond it came up (Qt marks both)",
+         .events = {{kPress, 100}, {kRelease, 200, true}, {kPress, 200, true}, {kRelease, 300}},
+         .heard = {"down", "up", "down", "up"},
+         .pressesAlone = true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         edit->SetText(QStringLiteral("50"));
         Focus(edit);
         heard.clear();
+        keyboard.pressesAlone = c.pressesAlone;
+        keyboard.asked = 0;
         for (const Event &e : c.events) {
             keyboard.down = e.stillDown;
             QKeyEvent event(e.type, Qt::Key_A, Qt::NoModifier, 38, 0x61, 0, QStringLiteral("a"), e.marked);
@@ -532,6 +552,9 @@ TEST_F(HeldKey, GoesDownOnceRepeatsAsKeyDownsAndComesUpOnce)
             std::count_if(c.heard.begin(), c.heard.end(), [](const std::string &h) { return h != "up"; });
         EXPECT_EQ(edit->Text().toStdString(), "50" + std::string(downs, 'a')) << "a character for each key down";
         EXPECT_GE(GetKeyState('A'), 0) << "still down";
+        if (c.pressesAlone) {
+            EXPECT_EQ(keyboard.asked, 0) << "the window system asked at a release";
+        }
     }
 }
 
