@@ -15,14 +15,20 @@
 //
 // A channel name's length limit counts the bytes of the names' code page alike for a letter typed,
 // composed with a dead key (German layout) or committed by an input method (IBus pinyin).
+//
+// Keys typed with no delay between them each count. A key held down acts at each repeat the X
+// server makes, and comes up once: a button that clicks when Space comes up clicks once.
 
 #include "desktop/Editor.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
@@ -732,6 +738,7 @@ TEST_F(ChordHabits, AHeldSpaceClicksAButtonOnceWhenItComesUp)
         SCOPED_TRACE(b.name);
         ASSERT_NO_FATAL_FAILURE(b.focus());
         const std::size_t before = Frames(*sim, b.command, b.prefix).size();
+        desk->WatchKeys(desk->Active());
         desk->KeyDown("space");
         std::this_thread::sleep_for(std::chrono::milliseconds(b.holdMs));
         ASSERT_TRUE(pollCame()) << sim->Output();
@@ -740,6 +747,7 @@ TEST_F(ChordHabits, AHeldSpaceClicksAButtonOnceWhenItComesUp)
             EXPECT_NE(desk->Find(b.dialog), 0u) << "closed while the key was held";
         }
         desk->KeyUp("space");
+        EXPECT_GE(desk->WatchedPresses("space"), 2) << "the key never repeated";
         EXPECT_TRUE(Until([&] { return Frames(*sim, b.command, b.prefix).size() > before; })) << "never clicked";
         ASSERT_TRUE(pollCame()) << sim->Output();
         EXPECT_EQ(Frames(*sim, b.command, b.prefix).size(), before + 1);
@@ -750,6 +758,170 @@ TEST_F(ChordHabits, AHeldSpaceClicksAButtonOnceWhenItComesUp)
             ASSERT_NO_FATAL_FAILURE(b.close());
         }
     }
+}
+
+// ---- Fast and held keys ------------------------------------------------------------------------
+// Typed with no delay between the keys, as auto-typers, password managers and remote desktops type,
+// a key tapped again at once is pressed again. A key held down repeats its key down at each repeat
+// the X server makes (the test counts them as the focused window gets them) and comes up once. The
+// first repeat comes after 300 ms, then 20 a second: a hold of 400 ms makes a few.
+
+// Twenty names of doubled letters, typed at once into the boxes of Channel Name, six to a showing,
+// each over its box's name (selected as Tab reaches it): each is sent whole.
+TEST_F(ChordHabits, NamesTypedWithNoDelayAreSentWhole)
+{
+    const struct {
+        const char *typed;
+        const char *bytes;  // as the processor receives them, after the channel
+    } names[] = {
+        {"aabbccdd", "61 61 62 62 63 63 64 64"}, {"eeffgghh", "65 65 66 66 67 67 68 68"},
+        {"iijjkkll", "69 69 6A 6A 6B 6B 6C 6C"}, {"mmnnoopp", "6D 6D 6E 6E 6F 6F 70 70"},
+        {"qqrrsstt", "71 71 72 72 73 73 74 74"}, {"uuvvwwxx", "75 75 76 76 77 77 78 78"},
+        {"yyzzaabb", "79 79 7A 7A 61 61 62 62"}, {"ccddeeff", "63 63 64 64 65 65 66 66"},
+        {"gghhiijj", "67 67 68 68 69 69 6A 6A"}, {"kkllmmnn", "6B 6B 6C 6C 6D 6D 6E 6E"},
+        {"ooppqqrr", "6F 6F 70 70 71 71 72 72"}, {"ssttuuvv", "73 73 74 74 75 75 76 76"},
+        {"wwxxyyzz", "77 77 78 78 79 79 7A 7A"}, {"zzyyxxww", "7A 7A 79 79 78 78 77 77"},
+        {"vvuuttss", "76 76 75 75 74 74 73 73"}, {"rrqqppoo", "72 72 71 71 70 70 6F 6F"},
+        {"nnmmllkk", "6E 6E 6D 6D 6C 6C 6B 6B"}, {"jjiihhgg", "6A 6A 69 69 68 68 67 67"},
+        {"ffeeddcc", "66 66 65 65 64 64 63 63"}, {"bbaazzyy", "62 62 61 61 7A 7A 79 79"},
+    };
+    constexpr std::size_t kBoxes = 6;
+    std::vector<std::string> sent;
+    for (std::size_t first = 0; first < std::size(names); first += kBoxes) {
+        const Window dialog = OpenChannelNames();
+        ASSERT_NE(dialog, 0u);
+        for (std::size_t i = first; i < std::min(first + kBoxes, std::size(names)); ++i) {
+            desk->TypeAtOnce(names[i].typed);
+            desk->Key("Tab");
+            sent.push_back("0" + std::to_string(i - first) + " " + names[i].bytes);
+        }
+        ASSERT_NO_FATAL_FAILURE(SetNames(dialog));
+    }
+    EXPECT_EQ(Received(*sim, "CHANNEL_NAME"), sent);
+}
+
+// A lock password typed at once is the password set: the box holds it each time it is typed so
+// over the box's whole text, and the processor then unlocks with the same password typed by hand.
+TEST_F(ChordHabits, ALockPasswordTypedWithNoDelayIsTheOneThatUnlocks)
+{
+    Menu(3);  // Lock
+    ASSERT_NE(Opened("Lock Setting"), 0u);
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        desk->Key("a", {"Control_L"});
+        desk->TypeAtOnce("1122");
+        ASSERT_EQ(Copied().toStdString(), "1122");
+    }
+    desk->Key("Return");
+    ASSERT_TRUE(Until([&] { return !Received(*sim, "SET_LOCK").empty(); })) << sim->Output();
+    EXPECT_EQ(Received(*sim, "SET_LOCK"), std::vector<std::string>{"31 31 32 32"});
+    ASSERT_TRUE(Until([&] { return sim->Count("client closed") > 0; }));
+
+    // Connect again: the processor is locked and the unlock dialog asks.
+    desk->Click(At(main, "TfmMain", "rzbMenuLink", true));
+    ASSERT_NE(Opened("UnLock Setting", 20000), 0u) << sim->Output();
+    desk->Type("1122");
+    desk->Key("Return");
+    ASSERT_TRUE(Until([&] { return !Received(*sim, "PASS_SUBMIT").empty(); })) << sim->Output();
+    EXPECT_EQ(Received(*sim, "PASS_SUBMIT"), std::vector<std::string>{"00 31 31 32 32"});
+    // A wrong password leaves the dialog open (with its message); the right one closes it and the
+    // level poll goes on.
+    const std::size_t polls = Received(*sim, "LEVELS").size();
+    EXPECT_TRUE(
+        Until([&] { return desk->Find("UnLock Setting") == 0 && Received(*sim, "LEVELS").size() > polls; }, 20000))
+        << sim->Output();
+}
+
+// BackSpace held at the end of a name deletes a character at each key down.
+TEST_F(ChordHabits, AHeldBackSpaceDeletesACharacterAtEachRepeat)
+{
+    // In A's name as the processor receives it, by the letters of "abcdefgh" left.
+    const char *const kLeft[] = {
+        "00 00 00 00 00 00 00 00 00", "00 61 00 00 00 00 00 00 00", "00 61 62 00 00 00 00 00 00",
+        "00 61 62 63 00 00 00 00 00", "00 61 62 63 64 00 00 00 00", "00 61 62 63 64 65 00 00 00",
+        "00 61 62 63 64 65 66 00 00", "00 61 62 63 64 65 66 67 00", "00 61 62 63 64 65 66 67 68",
+    };
+    desk->SetKeyRepeat(300, 20);
+    const Window names = OpenChannelNames();
+    ASSERT_NE(names, 0u);
+    desk->Type("abcdefgh");  // over In A's name, selected
+    const int presses = desk->HoldKey(names, "BackSpace", 400);
+    ASSERT_GE(presses, 2) << "the key never repeated";
+    const int left = std::max(0, 8 - presses);
+    EXPECT_EQ(Copied().toStdString(), std::string("abcdefgh", static_cast<std::size_t>(left))) << presses << " presses";
+    ASSERT_NO_FATAL_FAILURE(SetNames(names));
+    EXPECT_EQ(Received(*sim, "CHANNEL_NAME"), std::vector<std::string>{kLeft[left]}) << presses << " presses";
+}
+
+// Down held in Test Tone's frequency list chooses the next frequency at each key down, and each
+// choice sends the sine with its frequency.
+TEST_F(ChordHabits, AHeldArrowMovesAListAtEachRepeat)
+{
+    desk->SetKeyRepeat(300, 20);
+    const Window test = OpenTestTone();
+    ASSERT_NE(test, 0u);
+    const Control list = TestToneList(test);
+    list.focus();  // on 20 Hz, the first
+    const std::size_t before = Frames(*sim, "WORK_MODE", "03 ").size();
+    const int presses = desk->HoldKey(test, "Down", 400);
+    ASSERT_GE(presses, 2) << "the key never repeated";
+    ASSERT_NO_FATAL_FAILURE(list.marker());
+    const std::vector<std::string> after = Frames(*sim, "WORK_MODE", "03 ");
+    // The first choice also checks the sine, which sends it once more.
+    std::vector<std::string> chosen;
+    for (auto f = after.begin() + static_cast<std::ptrdiff_t>(before); f != after.end(); ++f)
+        if (chosen.empty() || chosen.back() != *f)
+            chosen.push_back(*f);
+    std::vector<std::string> expected;
+    char frame[8];
+    for (int index = 1; index <= std::min(presses, 30); ++index) {
+        std::snprintf(frame, sizeof frame, "03 %02X", index);
+        expected.emplace_back(frame);
+    }
+    EXPECT_EQ(chosen, expected) << presses << " presses";
+}
+
+// Tab held in Channel Name moves the focus at each key down, from In A's name through the names,
+// Set and Exit and round again. A letter typed then replaces the name the focus reached, selected
+// as Tab reaches it, and Set sends that name alone.
+TEST_F(ChordHabits, AHeldTabMovesTheFocusAtEachRepeat)
+{
+    const char *const kNamedZ[] = {"00 7A 00 00 00 00 00 00 00", "01 7A 00 00 00 00 00 00 00",
+                                   "02 7A 00 00 00 00 00 00 00", "03 7A 00 00 00 00 00 00 00",
+                                   "04 7A 00 00 00 00 00 00 00", "05 7A 00 00 00 00 00 00 00"};
+    constexpr int kStops = 8;  // six names, Set and Exit
+    desk->SetKeyRepeat(300, 20);
+    const Window names = OpenChannelNames();
+    ASSERT_NE(names, 0u);
+    const int presses = desk->HoldKey(names, "Tab", 400);
+    ASSERT_GE(presses, 2) << "the key never repeated";
+    desk->Key("z");
+    ASSERT_NO_FATAL_FAILURE(SetNames(names));
+    const int stop = presses % kStops;
+    EXPECT_EQ(Received(*sim, "CHANNEL_NAME"),
+              stop < 6 ? std::vector<std::string>{kNamedZ[stop]} : std::vector<std::string>{})
+        << presses << " presses";
+}
+
+// Return clicks a focused button at each key down: held on Channel Copy's Copy, it copies Out 1
+// onto Out 2 once for the press and once for each repeat.
+TEST_F(ChordHabits, AHeldReturnClicksAtEachKeyDown)
+{
+    desk->SetKeyRepeat(300, 20);
+    Menu(2);
+    const Window copy = Opened("Channel Copy");
+    ASSERT_NE(copy, 0u);
+    for (int i = 0; i < 5; ++i)
+        desk->Key("Tab");  // the outputs' Copy
+    const std::size_t before = Frames(*sim, "COPY_CHANNEL", "").size();
+    const int presses = desk->HoldKey(copy, "Return", 400);
+    ASSERT_GE(presses, 2) << "the key never repeated";
+    desk->Click(At(copy, "TfmCopy", "bnExit"));
+    ASSERT_TRUE(Until([&] { return desk->Find("Channel Copy") == 0; }));
+    ASSERT_NO_FATAL_FAILURE(SendMarker());
+    const std::vector<std::string> after = Frames(*sim, "COPY_CHANNEL", "");
+    EXPECT_EQ(std::vector<std::string>(after.begin() + static_cast<std::ptrdiff_t>(before), after.end()),
+              std::vector<std::string>(static_cast<std::size_t>(presses), "02 03"));
 }
 
 }  // namespace

@@ -348,12 +348,21 @@ unsigned Desktop::CodeOf(const char *keysym) const
 void Desktop::Type(const std::string &text)
 {
     for (char c : text) {
-        const std::string name = c == ' ' ? "space" : std::string(1, static_cast<char>(std::tolower(c)));
-        if (std::isupper(static_cast<unsigned char>(c)))
-            Key(name.c_str(), {"Shift_L"});
-        else
-            Key(name.c_str());
+        CharacterKey(c, true);
+        CharacterKey(c, false);
+        Settle();
     }
+}
+
+void Desktop::CharacterKey(char c, bool down)
+{
+    const std::string name = c == ' ' ? "space" : std::string(1, static_cast<char>(std::tolower(c)));
+    const bool shift = std::isupper(static_cast<unsigned char>(c));
+    if (shift && down)
+        XTestFakeKeyEvent(x_, CodeOf("Shift_L"), True, CurrentTime);
+    XTestFakeKeyEvent(x_, CodeOf(name.c_str()), down, CurrentTime);
+    if (shift && !down)
+        XTestFakeKeyEvent(x_, CodeOf("Shift_L"), False, CurrentTime);
 }
 
 // ---- Clipboard ----------------------------------------------------------------------------------
@@ -414,6 +423,53 @@ void Desktop::PaintDesktop(QRgb colour)
     XSetWindowBackground(x_, root, colour & 0xFFFFFF);
     XClearWindow(x_, root);
     Settle();
+}
+
+// ---- Fast and held keys -------------------------------------------------------------------------
+
+void Desktop::TypeAtOnce(const std::string &text)
+{
+    for (char c : text) {
+        CharacterKey(c, true);
+        CharacterKey(c, false);
+    }
+    Settle();
+}
+
+void Desktop::WatchKeys(Window w)
+{
+    // Another client's window: each client that asks gets its key events, as the owner does.
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(x_, w, &a))
+        return;
+    watched_ = w;
+    XSelectInput(x_, w, a.your_event_mask | KeyPressMask | KeyReleaseMask);
+    XSync(x_, False);
+}
+
+int Desktop::WatchedPresses(const char *keysym)
+{
+    // Every event the server made before answering has come.
+    XSync(x_, False);
+    const unsigned code = CodeOf(keysym);
+    int presses = 0;
+    XEvent e;
+    while (XCheckWindowEvent(x_, watched_, KeyPressMask | KeyReleaseMask, &e))
+        presses += e.type == KeyPress && e.xkey.keycode == code;
+    XWindowAttributes a;
+    if (XGetWindowAttributes(x_, watched_, &a))
+        XSelectInput(x_, watched_, a.your_event_mask & ~(KeyPressMask | KeyReleaseMask));
+    watched_ = 0;
+    return presses;
+}
+
+int Desktop::HoldKey(Window w, const char *keysym, int ms)
+{
+    WatchKeys(w);
+    KeyDown(keysym);
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    KeyUp(keysym);
+    return WatchedPresses(keysym);
 }
 
 // ---- Form definitions ---------------------------------------------------------------------------

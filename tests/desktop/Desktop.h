@@ -107,16 +107,32 @@ public:
     // Paints the desktop (the root window) in one colour.
     void PaintDesktop(QRgb colour);
 
+    // ---- Fast and held keys ----
+    // Plain ASCII text with no delay between the keys, as auto-typers, password managers and remote
+    // desktops type: every press and release is sent at once.
+    void TypeAtOnce(const std::string &text);
+    // From now on counts the presses of keys that `w`, the window with the keyboard focus, gets.
+    void WatchKeys(Window w);
+    // How often `w` got `keysym` pressed since WatchKeys(w): its presses and every repeat the X
+    // server made of it until now. Stops watching.
+    int WatchedPresses(const char *keysym);
+    // A key held down on `w` for `ms` and let go: answers how often it was pressed (1 and each
+    // repeat the X server made).
+    int HoldKey(Window w, const char *keysym, int ms);
+
 private:
     void Settle() const;
     // The key that makes a keysym on the layout in force.
     unsigned CodeOf(const char *keysym) const;
+    // Presses (or releases) a character's key, with Shift for an upper-case letter.
+    void CharacterKey(char c, bool down);
 
     std::string display_;
     pid_t server_ = -1;
     std::unique_ptr<ChildProcess> wm_;
     _XDisplay *x_ = nullptr;
     Window requestor_ = 0;  // the window the clipboard's owner answers to
+    Window watched_ = 0;    // whose keys WatchKeys counts
 };
 
 // Where a control of a form definition (resources/forms) lies in its form's client area: the sum
