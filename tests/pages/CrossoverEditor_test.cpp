@@ -121,6 +121,65 @@ TEST_F(CrossoverEditorTest, TheWheelChangesNoSlope)
     EXPECT_TRUE(TakeFrames().empty());
 }
 
+// A slope list as the main window has them (an edit part that takes no text outside its items)
+// always names a slope: Backspace from the end of its text stops at the first letter, Backspace
+// with the search text empty and Delete of the whole text change nothing, and only the Bypass
+// button sends slope 0.
+TEST_F(CrossoverEditorTest, NoEditingKeyInASlopeListTurnsItsFilterOff)
+{
+    const struct {
+        const char *name;
+        const char *slope;
+        std::uint8_t code;
+        std::uint8_t freqLow, freqHigh;  // the frequency index the filter has
+        bool highPass;
+    } filters[] = {
+        {.name = "high-pass",
+         .slope = "rzcLowCutSlop",
+         .code = HighPassCode,
+         .freqLow = 0x00,
+         .freqHigh = 0x00,
+         .highPass = true},
+        {.name = "low-pass",
+         .slope = "rzcHighCutSlop",
+         .code = LowPassCode,
+         .freqLow = 0x2C,
+         .freqHigh = 0x01,
+         .highPass = false},
+    };
+    for (const auto &filter : filters) {
+        SCOPED_TRACE(filter.name);
+        TRzComboBox &combo = At<TRzComboBox>(filter.slope, ChOut1);
+        combo.SetStyle(csDropDown);
+        combo.SetAllowEdit(false);
+        combo.SetText("LK -48");
+        ASSERT_EQ(combo.ItemIndex(), 19);
+        combo.SetFocus();
+        TakeFrames();
+
+        TInputRouter::Key(VK_END);
+        for (int i = 0; i < 7; ++i)
+            TInputRouter::Key(VK_BACK, {}, QChar(8));
+        TInputRouter::Key(VK_ESCAPE, {}, QChar(27));
+        TInputRouter::Key(VK_BACK, {}, QChar(8));
+        TInputRouter::Key(VK_END);
+        TInputRouter::Key(VK_HOME, {ssShift});
+        TInputRouter::Key(VK_DELETE);
+        TInputRouter::Key(VK_UP);
+
+        // Each of the first five Backspaces sends the slope before it and the slope its search
+        // finds: "LK -4" finds LK -48 (20), "LK -", "LK ", "LK" and "L" find LK -12 (5). The last
+        // two, Esc and Backspace, and Delete send nothing; Up chooses BL -12 (4).
+        std::vector<BSTM> expected;
+        for (std::uint8_t slope : {20, 20, 20, 5, 5, 5, 5, 5, 5, 5, 4})
+            expected.push_back(Frame(filter.code, {2, filter.freqLow, filter.freqHigh, slope}));
+        EXPECT_EQ(TakeFrames(), expected);
+        const CrossoverRecord x = form->Model.GetCrossover(ChOut1);
+        EXPECT_EQ((filter.highPass ? x.HighPass : x.LowPass).Type, 4);
+        EXPECT_EQ(combo.Text(), "BL -12");
+    }
+}
+
 TEST_F(CrossoverEditorTest, ALinkGroupStoresTheCrossoverForEveryMemberAndSendsOnce)
 {
     form->ControlsUpdating = true;

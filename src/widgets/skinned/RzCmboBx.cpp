@@ -770,9 +770,15 @@ bool TRzCustomComboBox::EditKeyDown(TMessage &m)
         const QString text = Text();
         const int start = SelStart();
         const int length = SelLength() > 0 ? SelLength() : static_cast<int>(CharLengthAt(text, start));
+        // Without AllowEdit Delete is cancelled, and of the whole text it is an invalid key: it
+        // would leave the box naming no item.
+        if (!FAllowEdit && SelLength() > 0 && SelLength() == text.size()) {
+            InvalidKey();
+            return false;
+        }
         FSearchString = text;
         FSearchString.remove(start, length);
-        return FAllowEdit || (SelStart() == 0 && SelLength() == text.size());
+        return FAllowEdit;
     }
     case VK_F4: return !FReadOnly;
     case VK_BACK:
@@ -817,19 +823,25 @@ bool TRzCustomComboBox::EditChar(TMessage &m)
 bool TRzCustomComboBox::EditBackspace(TMessage &)
 {
     QChar key(u'\b');
-    if (FSearchString.isEmpty()) {
+    QString search = FSearchString;
+    const int caret = SelStart(), selection = SelLength();
+    if (caret >= search.size())
+        RemoveLastChar(search);
+    else if (selection > 0 && FAllowEdit)
+        search.remove(caret, selection);
+    else if (FAllowEdit)
+        RemoveCharBefore(search, caret);
+    // Backspace with the search text empty is an invalid key; so is one in a box that takes no
+    // text outside its items (no AllowEdit) when the shorter search text would find none: that box
+    // keeps naming an item, and no Backspace goes on to its edit part.
+    const bool refused = FSearchString.isEmpty() || (!FAllowEdit && (search.isEmpty() || FindListString(search) == -1));
+    if (refused) {
         InvalidKey();
-        if (FireKeyPress(key))
+        if (FireKeyPress(key) && FAllowEdit)
             BackspaceInEdit();
         return false;
     }
-    const int caret = SelStart(), selection = SelLength();
-    if (caret >= FSearchString.size())
-        RemoveLastChar(FSearchString);
-    else if (selection > 0 && FAllowEdit)
-        FSearchString.remove(caret, selection);
-    else if (FAllowEdit)
-        RemoveCharBefore(FSearchString, caret);
+    FSearchString = search;
     Change();
     bool fired = false;
     if (FSearchString.isEmpty()) {
@@ -1030,6 +1042,16 @@ void TRzCustomComboBox::WndProc(TMessage &m)
     default: break;
     }
     inherited::WndProc(m);
+}
+
+void TRzCustomComboBox::DefaultHandler(TMessage &message)
+{
+    // The middle button pastes the window system's selection into an edit part, where it moves
+    // the caret too: a box that takes no text outside its items leaves it to no edit part.
+    const bool middle = message.Msg == WM_MBUTTONDOWN || message.Msg == WM_MBUTTONUP;
+    if (middle && HasEditPart() && !FAllowEdit)
+        return;
+    inherited::DefaultHandler(message);
 }
 
 void TRzCustomComboBox::CMMouseWheel(TMessage &m)

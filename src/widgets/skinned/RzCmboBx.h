@@ -14,7 +14,11 @@
 // completed tail selected, and fires OnClick, OnChange and, when the selection moved, OnMatch;
 // the key itself is swallowed. No match: with AllowEdit the key is typed as usual; without it the
 // key beeps (BeepOnInvalidKey) and is dropped. Backspace shortens the search text and completes
-// again. Setting Text by code (csDropDown) selects the first item it begins with. An empty text
+// again; with the search text empty it beeps. Without AllowEdit the box keeps naming an item once
+// it names one: a Backspace whose shorter search text would find none (an empty one finds none)
+// and a Delete of the whole text beep and change nothing, and no Backspace, Delete, cut or paste
+// (nor the middle button's paste of the window system's selection) reaches the edit part.
+// Setting Text by code (csDropDown) selects the first item it begins with. An empty text
 // completes to nothing (every item begins with it). The key-press event comes once for each key,
 // before the search. Only a character that follows a system key (one pressed with Alt) with no
 // plain key down between goes to the edit part unsearched: it is the one the system key brings.
@@ -150,6 +154,8 @@ class TRzCustomComboBox : public TCustomComboBox {
     void Notification(TComponent *AComponent, TOperation Operation) override;
     void DefineProperties(TFiler *Filer) override;
     void WndProc(TMessage &m) override;
+    // Without AllowEdit the middle button's paste reaches no edit part.
+    void DefaultHandler(TMessage &message) override;
 
 protected:
     virtual void UpdateColors();

@@ -42,6 +42,7 @@ struct Combos {
     TRzComboBox *list = new TRzComboBox(form);
     TEdit *other = new TEdit(form);
     Events log;
+    int beepsBefore = 0;  // MessageBeepCount when the log was last restarted
 
     Combos()
     {
@@ -55,9 +56,37 @@ struct Combos {
         list->SetStyle(csDropDownList);
         list->SetItemIndex(0);
         form->Show();
-        log.clear();
+        Restart();
     }
     ~Combos() { delete form; }
+
+    // The log and the beeps count from here.
+    void Restart()
+    {
+        log.clear();
+        beepsBefore = MessageBeepCount();
+    }
+    int Beeps() const { return MessageBeepCount() - beepsBefore; }
+    // The edit-style box made a slope list as the main window has them (no text outside its
+    // items), at "LK -48" and focused.
+    void MakeSlopeList()
+    {
+        combo->SetAllowEdit(false);
+        combo->Items()->Clear();
+        for (const char *slope : kSlopes)
+            combo->Items()->Add(slope);
+        combo->SetItemIndex(19);
+        combo->SetFocus();
+        Restart();
+    }
+    // The slope list still names the item it named, its text as it was selected.
+    void ExpectSlope(const char *text, int index, int selStart, int selLength) const
+    {
+        EXPECT_EQ(combo->Text().toStdString(), text);
+        EXPECT_EQ(combo->ItemIndex(), index);
+        EXPECT_EQ(combo->SelStart(), selStart);
+        EXPECT_EQ(combo->SelLength(), selLength);
+    }
 
     void Place(TRzComboBox *c, const char *name, int top)
     {
@@ -336,6 +365,122 @@ const KeyCase kKeyCases[] = {
              EXPECT_EQ(f.combo->SelStart(), 0);
              EXPECT_EQ(f.combo->SelLength(), 6);
          }},
+    // A slope list (no AllowEdit) always names one of its slopes: a key that would leave it naming
+    // none beeps and changes nothing, and the keys that pick a slope pick as ever.
+    {.name = "slope list: Backspace from the end picks what the shorter search finds down to its first letter",
+     .drive =
+         [](Combos &f) {
+             f.MakeSlopeList();
+             TInputRouter::Key(VK_END);
+             const int picked[] = {19, 4, 4, 4, 4};  // "LK -4", "LK -", "LK ", "LK", "L"
+             for (int index : picked) {
+                 TInputRouter::Key(VK_BACK, {}, QChar(8));
+                 EXPECT_EQ(f.combo->ItemIndex(), index);
+             }
+             EXPECT_EQ(f.Beeps(), 0);
+             f.Restart();
+             TInputRouter::Key(VK_BACK, {}, QChar(8));
+             TInputRouter::Key(VK_BACK, {}, QChar(8));
+         },
+     .expected = {"combo key \b", "combo key \b"},
+     .check =
+         [](Combos &f) {
+             f.ExpectSlope("LK -12", 4, 1, 5);
+             EXPECT_EQ(f.combo->SearchString(), "L");
+             EXPECT_EQ(f.Beeps(), 2);
+         }},
+    {.name = "slope list: Esc, then Backspace with the search text empty",
+     .drive =
+         [](Combos &f) {
+             f.MakeSlopeList();
+             TInputRouter::Key(VK_END);
+             TInputRouter::Key(VK_ESCAPE, {}, QChar(27));
+             f.Restart();
+             TInputRouter::Key(VK_BACK, {}, QChar(8));
+         },
+     .expected = {"combo key \b"},
+     .check =
+         [](Combos &f) {
+             f.ExpectSlope("LK -48", 19, 6, 0);
+             EXPECT_EQ(f.Beeps(), 1);
+         }},
+    {.name = "slope list: Delete and Shift+Delete of the whole text",
+     .drive =
+         [](Combos &f) {
+             f.MakeSlopeList();
+             TInputRouter::Key(VK_END);
+             TInputRouter::Key(VK_HOME, {ssShift});
+             f.Restart();
+             TInputRouter::Key(VK_DELETE);
+             TInputRouter::Key(VK_DELETE, {ssShift});
+         },
+     .expected = {},
+     .check =
+         [](Combos &f) {
+             f.ExpectSlope("LK -48", 19, 0, 6);
+             EXPECT_EQ(f.combo->SearchString(), "LK -48");
+             EXPECT_EQ(f.Beeps(), 2);
+         }},
+    {.name = "slope list: Backspace over a selection a cancelled Delete left out of the search",
+     .drive =
+         [](Combos &f) {
+             f.MakeSlopeList();
+             TInputRouter::Key(VK_HOME);
+             TInputRouter::Key(VK_RIGHT, {ssShift});
+             TInputRouter::Key(VK_RIGHT, {ssShift});
+             TInputRouter::Key(VK_DELETE);  // cancelled: Delete takes only the whole text
+             f.Restart();
+             TInputRouter::Key(VK_BACK, {}, QChar(8));
+         },
+     .expected = {"combo key \b"},
+     .check =
+         [](Combos &f) {
+             f.ExpectSlope("LK -48", 19, 0, 2);
+             EXPECT_EQ(f.Beeps(), 1);
+         }},
+    // On X the middle button pastes the selection (not offscreen); a press moves the caret.
+    {.name = "slope list: the middle button reaches no edit part",
+     .drive =
+         [](Combos &f) {
+             f.MakeSlopeList();
+             TInputRouter::Key(VK_END);
+             TInputRouter::Click(f.form, TPoint(30, 21), mbMiddle);
+         },
+     .expected = {},
+     .check = [](Combos &f) { f.ExpectSlope("LK -48", 19, 6, 0); }},
+    {.name = "slope list: Up chooses the slope before",
+     .drive =
+         [](Combos &f) {
+             f.MakeSlopeList();
+             TInputRouter::Key(VK_UP);
+         },
+     .expected = {"combo click", "combo change"},
+     .check = [](Combos &f) { EXPECT_EQ(f.combo->Text(), "BL -48"); }},
+    {.name = "with AllowEdit Backspace empties the search and the box names no item",
+     .drive =
+         [](Combos &f) {
+             f.Type(f.combo, "b");
+             f.Restart();
+             TInputRouter::Key(VK_BACK, {}, QChar(8));
+             EXPECT_EQ(f.Beeps(), 0);
+         },
+     .expected = {"combo change", "combo click", "combo change", "combo key \b"},
+     .check = [](Combos &f) { EXPECT_EQ(f.combo->ItemIndex(), -1); }},
+    {.name = "with AllowEdit Delete of the whole text empties it",
+     .drive =
+         [](Combos &f) {
+             f.Type(f.combo, "bw");
+             TInputRouter::Key(VK_END);
+             TInputRouter::Key(VK_HOME, {ssShift});
+             f.Restart();
+             TInputRouter::Key(VK_DELETE);
+         },
+     .expected = {"combo change"},
+     .check =
+         [](Combos &f) {
+             EXPECT_EQ(f.combo->Text(), "");
+             EXPECT_EQ(f.combo->ItemIndex(), -1);
+         }},
     {.name = "ItemIndex, Text, Value and ClearItems by code fire nothing",
      .drive =
          [](Combos &f) {
@@ -535,8 +680,8 @@ TEST(RzComboBox, TextByCodeAfterAChoiceInTheOpenListSelectsItsItem)
 }
 
 // The edit part's menu, its whole text selected, changes the text only where the command's key
-// may: without AllowEdit nothing is pasted or cut, but the whole
-// text may be deleted, as with the Delete key; a read-only box offers none of them.
+// may: without AllowEdit nothing is pasted, cut or deleted (the box keeps naming its item, as with
+// the Delete key); a read-only box offers none of them.
 TEST(RzComboBox, TheEditMenusCommandsGoAsTheirKeysGo)
 {
     struct Command {
@@ -575,7 +720,7 @@ TEST(RzComboBox, TheEditMenusCommandsGoAsTheirKeysGo)
          .readOnly = false,
          .item = "Delete",
          .enabled = true,
-         .text = "",
+         .text = "BL -12",
          .clipboard = "bw"},
         {.name = "Copy without AllowEdit",
          .allowEdit = false,
