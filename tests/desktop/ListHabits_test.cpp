@@ -1,7 +1,7 @@
 // The keys of the lists and of the menu bar, typed on a real desktop: a slope list opens with
-// Alt+Down and each move in the open list reaches the processor at once; a right click in its
-// text opens the edit's menu, and it shows no selection once the focus has left it; F10 and Alt
-// with an entry's first letter take the menu bar.
+// Alt+Down and each move in the open list reaches the processor at once; no editing key turns its
+// filter off; a right click in its text opens the edit's menu, and it shows no selection once the
+// focus has left it; F10 and Alt with an entry's first letter take the menu bar.
 
 #include "desktop/Editor.h"
 
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -18,15 +19,22 @@
 namespace desktop {
 namespace {
 
-// The slope byte of the last high-pass frame for Out 1 (channel 2) the processor received, as
-// hex; empty before the first.
+// The slope bytes of the frames of a filter of Out 1 (channel 2) the processor received, as hex, in
+// the order they came: `command` HIGH_PASS or LOW_PASS.
+std::vector<std::string> OutOneSlopes(const ChildProcess &sim, const char *command = "HIGH_PASS")
+{
+    std::vector<std::string> slopes;
+    for (const std::string &payload : Received(sim, command))  // channel, frequency (2), slope
+        if (payload.rfind("02 ", 0) == 0 && payload.size() >= 2)
+            slopes.push_back(payload.substr(payload.size() - 2));
+    return slopes;
+}
+
+// The slope byte of the last high-pass frame for Out 1; empty before the first.
 std::string LastOutOneSlope(const ChildProcess &sim)
 {
-    std::string slope;
-    for (const std::string &payload : Received(sim, "HIGH_PASS"))  // channel, frequency (2), slope
-        if (payload.rfind("02 ", 0) == 0 && payload.size() >= 2)
-            slope = payload.substr(payload.size() - 2);
-    return slope;
+    const std::vector<std::string> slopes = OutOneSlopes(sim);
+    return slopes.empty() ? std::string() : slopes.back();
 }
 
 TEST_F(Editor, AltDownOpensTheSlopeListAndEachMoveInItSendsTheSlope)
@@ -75,6 +83,124 @@ TEST_F(Editor, ARightClickInTheSlopeListsTextOpensTheEditsMenu)
     const std::string name = Received(*sim, "CHANNEL_NAME").front();  // channel, 8 characters
     EXPECT_TRUE(std::regex_match(name, std::regex("00 (42 57|42 4C|4C 4B) 20 2D( 3[0-9]){1,2}( 00)+"))) << name;
 }
+
+// Out 1's slope lists, each with its filter on: a slope list always names one of its slopes, so no
+// editing key in it sends slope 0 (the filter off, while its Bypass button shows it on); the keys
+// that choose a slope still send it. Each row starts at LK -48, chosen in the open list, and ends
+// with a frame of the test's own: Out 1's polarity toggled, and waited for. The processor
+// receives the frames in the order the editor gives them, so every slope the row sent has come
+// before it.
+struct SlopeList {
+    const char *name;
+    const char *list;
+    const char *bypass;
+    const char *frequency;  // its frequency box, whose text a double-click selects
+    const char *command;
+};
+
+const SlopeList kSlopeLists[] = {
+    {.name = "HighPass",
+     .list = "rzcLowCutSlopOut1",
+     .bypass = "rzbLowCutBypassOut1",
+     .frequency = "cvdLowCutFreqOut1",
+     .command = "HIGH_PASS"},
+    {.name = "LowPass",
+     .list = "rzcHighCutSlopOut1",
+     .bypass = "rzbHighCutBypassOut1",
+     .frequency = "cvdHighCutFreqOut1",
+     .command = "LOW_PASS"},
+};
+
+void PrintTo(const SlopeList &list, std::ostream *os)
+{
+    *os << list.name;
+}
+
+struct Stroke {
+    const char *key;  // keysym
+    std::vector<const char *> modifiers = {};
+    int times = 1;
+};
+
+// Typed after a click into the list's text.
+struct SlopeKeys {
+    const char *name;
+    std::vector<Stroke> strokes = {};
+    // Instead of keys: the text of the frequency box selected (the window system's selection),
+    // then the middle button, which pastes it, over the list's text.
+    bool pasteSelection = false;
+    const char *lastSlope = nullptr;  // the slope of the last frame sent; nullptr: none is sent
+};
+
+const SlopeKeys kSlopeKeys[] = {
+    {.name = "End, then BackSpace seven times",
+     .strokes = {{.key = "End"}, {.key = "BackSpace", .times = 7}},
+     .lastSlope = "05"},  // "LK -12", which the search text "L" finds
+    {.name = "Esc, then BackSpace", .strokes = {{.key = "Escape"}, {.key = "BackSpace"}}},
+    {.name = "End, Shift+Home, then Delete",
+     .strokes = {{.key = "End"}, {.key = "Home", .modifiers = {"Shift_L"}}, {.key = "Delete"}}},
+    {.name = "the middle button", .pasteSelection = true},
+    {.name = "Up", .strokes = {{.key = "Up"}}, .lastSlope = "13"},  // "BL -48"
+};
+
+class SlopeListKeys : public Editor, public ::testing::WithParamInterface<SlopeList> {
+protected:
+    // Out 1's polarity toggled, and its frame waited for.
+    void Marker()
+    {
+        const std::size_t polarity = Received(*sim, "POLARITY").size();
+        desk->Click(At(main, "TfmMain", "rzbPhaseOut1", true));
+        ASSERT_TRUE(Until([&] { return Received(*sim, "POLARITY").size() > polarity; })) << sim->Output();
+    }
+    // LK -48, the last slope, chosen in the open list: Alt+Down opens it, End chooses, Enter closes.
+    void ChooseLastSlope(QPoint text)
+    {
+        desk->Click(text);
+        const int popups = desk->Popups();
+        desk->Key("Down", {"Alt_L"});
+        ASSERT_TRUE(Until([&] { return desk->Popups() > popups; })) << "Alt+Down opened no list";
+        desk->Key("End");
+        desk->Key("Return");
+        ASSERT_TRUE(Until([&] { return desk->Popups() == popups; })) << "Enter left the list open";
+        Marker();
+    }
+};
+
+TEST_P(SlopeListKeys, NoEditingKeySendsSlopeZeroAndUpStillChooses)
+{
+    const SlopeList &list = GetParam();
+    StartConnected();
+    desk->Click(At(main, "TfmMain", "rzbMenuOut1", true));
+    desk->Click(At(main, "TfmMain", list.bypass, true));  // the filter on
+    ASSERT_TRUE(Until([&] { return OutOneSlopes(*sim, list.command) == std::vector<std::string>{"14"}; }))
+        << sim->Output();
+    const QPoint text = At(main, "TfmMain", list.list, true) - QPoint(20, 0);
+    for (const SlopeKeys &row : kSlopeKeys) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NO_FATAL_FAILURE(ChooseLastSlope(text));
+        ASSERT_EQ(OutOneSlopes(*sim, list.command).back(), "14");
+        const std::size_t before = OutOneSlopes(*sim, list.command).size();
+        desk->Click(text);
+        for (const Stroke &stroke : row.strokes)
+            for (int i = 0; i < stroke.times; ++i)
+                desk->Key(stroke.key, stroke.modifiers);
+        if (row.pasteSelection) {
+            desk->DoubleClick(At(main, "TfmMain", list.frequency, true));
+            desk->Click(text, 2);
+        }
+        ASSERT_NO_FATAL_FAILURE(Marker());
+        const std::vector<std::string> slopes = OutOneSlopes(*sim, list.command);
+        const std::vector<std::string> sent(slopes.begin() + static_cast<std::ptrdiff_t>(before), slopes.end());
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), "00"), 0) << "the filter went off\n" << sim->Output();
+        if (row.lastSlope)
+            EXPECT_TRUE(!sent.empty() && sent.back() == row.lastSlope) << sim->Output();
+        else
+            EXPECT_EQ(sent, std::vector<std::string>{}) << sim->Output();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOne, SlopeListKeys, ::testing::ValuesIn(kSlopeLists),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // The pixels of a part of the screen in the selection's colour.
 int SelectionPixels(const Desktop &desk, const QRect &screen)
