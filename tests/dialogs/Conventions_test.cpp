@@ -292,8 +292,9 @@ protected:
 };
 
 // The form's limit is the field's size. Typed, pasted and composed text stops where the field is
-// full, and a character that does not fit whole is left out whole; OK then hands on exactly what
-// the box shows.
+// full, and a character that does not fit whole is left out whole; a paste replaces the selected
+// text, whatever the two have in common, and gives its first line, a tab in it as the blank the
+// box shows. OK then hands on exactly what the box shows.
 TEST_F(FieldBoxTest, ABoxHoldsNoMoreThanItsFieldAndSendsWhatItShows)
 {
     host.connected = true;
@@ -326,6 +327,17 @@ TEST_F(FieldBoxTest, ABoxHoldsNoMoreThanItsFieldAndSendsWhatItShows)
             composed.setCommitString(QString::fromUtf8("你好1"));
             QCoreApplication::sendEvent(box->Widget(), &composed);
             EXPECT_EQ(shown(), (ascii.left(n - 3) + chinese + "1").toStdString()) << "an input method's text";
+
+            Retype(box, QStringLiteral("P"));
+            box->SelectAll();
+            QGuiApplication::clipboard()->setText(ascii.left(n) + "P");
+            TInputRouter::Key('V', {ssCtrl});
+            EXPECT_EQ(shown(), ascii.left(n).toStdString()) << "a paste over the text that ends as the text does";
+
+            box->SelectAll();
+            QGuiApplication::clipboard()->setText(ascii.left(n - 3) + "\t" + chinese + "\r\n2");
+            TInputRouter::Key('V', {ssCtrl});
+            EXPECT_EQ(shown(), (ascii.left(n - 3) + " " + chinese).toStdString()) << "a paste of two lines with a tab";
 
             // What the box shows, in the processor's code page and filled up to the field.
             std::string field = os::UnicodeToAnsi(box->Text().toStdU16String());

@@ -699,7 +699,7 @@ void TCustomComboBox::UserEdited(const QString &text)
     const TEditSelection before = FLastSelection;
     QString accepted = text;
     int caret = edit ? edit->cursorPosition() : static_cast<int>(text.size());
-    if (!ApplyTypingRules(FText, accepted, caret, FCharCase, false, FMaxLength)) {
+    if (!ApplyTypingRules(FText, accepted, before, caret, FCharCase, false, FMaxLength)) {
         MessageBeep();
         if (edit) {
             FSyncing = true;

@@ -17,8 +17,9 @@
 // edit part is selected (a press in it then puts the caret where it lands); while the focus is
 // elsewhere (or the window is not active) the edit part keeps its selection, which SelStart and
 // SelLength read, but does not draw it, as the system's does.
-// The edit part's MaxLength counts as an edit's does (Edit.h: bytes of the system code page, a
-// character that does not fit whole refused with a beep, a paste cut to what fits whole).
+// The edit part takes typing and pastes by an edit's rules (Edit.h): MaxLength in bytes of the
+// system code page, a character that does not fit whole refused with a beep, a paste replacing
+// the selection, its first line only, cut to what fits whole, case mapped one character to one.
 // Only a key pressed alone or with Shift types into the edit part, or looks an item up in the list
 // styles: with Alt, Ctrl or the Super key it chooses nothing. Of the keys with Ctrl that stand for
 // a character only the system edit's act (Ctrl+A, C, V, X, Z); Ctrl+Space opens no list.

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPointingDevice>
 #include <QTimer>
 #include <QWheelEvent>
@@ -412,6 +413,27 @@ void ForwardEventToWidget(QWidget *widget, QEvent *event)
     gForwarding = true;
     QCoreApplication::sendEvent(widget, event);
     gForwarding = was;
+}
+
+void ForwardCharToWidget(QWidget *widget, QChar ch, Qt::KeyboardModifiers keys)
+{
+    // The first half of a pair, and the widget it came to.
+    static QPointer<QWidget> pairedFor;
+    static QChar firstHalf;
+    QString text(ch);
+    if (ch.isLowSurrogate() && pairedFor == widget && !firstHalf.isNull())
+        text.prepend(firstHalf);
+    pairedFor = nullptr;
+    firstHalf = QChar();
+    if (ch.isHighSurrogate()) {
+        pairedFor = widget;
+        firstHalf = ch;
+        return;
+    }
+    if (ch.unicode() < 0x20 || (ch.isLowSurrogate() && text.size() < 2))
+        return;
+    QKeyEvent e(QEvent::KeyPress, 0, keys & ~Qt::ControlModifier, text);
+    ForwardEventToWidget(widget, &e);
 }
 
 void ForwardMouseToWidget(QWidget *widget, UINT msg, QPoint pos, WPARAM mouseKeys)

@@ -68,6 +68,13 @@ void DetachControlWidget(QWidget *widget);
 bool WidgetForwarding();
 // Sends an event to a widget past the router.
 void ForwardEventToWidget(QWidget *widget, QEvent *event);
+// Sends a typed character (WM_CHAR) to a widget past the router, as the key event that types it
+// with the modifiers `keys` but Ctrl (the keys before an input method's text may have left it
+// held, and Qt's widgets refuse text that comes with Ctrl); a control character types nothing. A
+// character outside the Basic Multilingual Plane comes as two messages, its UTF-16 halves, and
+// goes in whole as the system's edit joins them: the first half waits for the second, which must
+// come next to the same widget; a half without its other half types nothing.
+void ForwardCharToWidget(QWidget *widget, QChar ch, Qt::KeyboardModifiers keys);
 
 // Virtual-key code of a Qt key event (0 when there is none) and the shift state of its modifiers.
 WORD VirtualKeyOf(const QKeyEvent &event);

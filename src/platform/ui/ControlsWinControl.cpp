@@ -1306,16 +1306,7 @@ void TWinControl::DefaultHandler(TMessage &message)
         }
         break;
     }
-    case WM_CHAR: {
-        // A character is typed whatever the keyboard state says of Ctrl (the keys before an input
-        // method's text may have left it so): Qt's widgets refuse text that comes with Ctrl.
-        const QChar ch(static_cast<char16_t>(message.WParam));
-        if (ch.unicode() >= 0x20) {
-            QKeyEvent e(QEvent::KeyPress, 0, keys & ~Qt::ControlModifier, QString(ch));
-            ForwardEventToWidget(w, &e);
-        }
-        break;
-    }
+    case WM_CHAR: ForwardCharToWidget(w, QChar(static_cast<char16_t>(message.WParam)), keys); break;
     case WM_PAINT:
         // Over the pixels on screen the widget has painted itself already.
         if (TCanvas *dc = DcOf(message); dc && !FOverNative) {

@@ -236,20 +236,72 @@ Qt::Alignment QtAlignment(TAlignment a)
     }
 }
 
+// The width of the character at `i`: a surrogate pair is one character of two units.
+qsizetype CharWidthAt(const QString &text, qsizetype i)
+{
+    return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+}
+
 // The longest leading part of `text` that takes at most `room` bytes of the code page, in whole
 // characters (a surrogate pair is one).
 QString LeadingWithin(const QString &text, int room)
 {
     qsizetype end = 0;
     while (end < text.size()) {
-        const qsizetype width =
-            text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate() ? 2 : 1;
+        const qsizetype width = CharWidthAt(text, end);
         room -= AnsiLength(text.mid(end, width));
         if (room < 0)
             break;
         end += width;
     }
     return text.left(end);
+}
+
+// A character Qt's line edit shows as a blank: a control character (a tab to the next tab stop),
+// a line or paragraph separator, the object replacement character.
+bool ShownAsBlank(QChar c)
+{
+    return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
+           c == QChar::ObjectReplacementCharacter;
+}
+
+// What a one-line box takes of text put into it: its first line, as the system's single-line edit
+// takes a paste, with every character the box would show as a blank taken as that blank, so that
+// the text is what the box shows.
+QString FirstLine(const QString &text)
+{
+    qsizetype end = 0;
+    while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+        ++end;
+    QString line = text.left(end);
+    for (QChar &c : line)
+        if (ShownAsBlank(c))
+            c = QLatin1Char(' ');
+    return line;
+}
+
+// What a user's edit did to a text: from `start` on, `removed` characters went and `inserted` came
+// in their place.
+struct Replacement {
+    qsizetype start = 0;
+    qsizetype removed = 0;
+    QString inserted;
+};
+
+// The edit that made `after` of `before`. It replaced the range that was selected (typing, a
+// paste or an input method's text over it or at the caret, Delete or Backspace of it) when
+// `after` is `before` with that range replaced; else (Backspace or Delete at the caret, an undo of
+// the widget) it is what lies between what the two have in common at the start and at the end.
+Replacement ReplacementOf(const QString &before, const QString &after, const TEditSelection &selected)
+{
+    const qsizetype start = std::clamp<qsizetype>(selected.Start, 0, before.size());
+    const qsizetype end = std::clamp<qsizetype>(start + selected.Length, start, before.size());
+    const qsizetype kept = start + before.size() - end;
+    if (after.size() >= kept && QStringView(after).left(start) == QStringView(before).left(start) &&
+        QStringView(after).right(before.size() - end) == QStringView(before).mid(end))
+        return {start, end - start, after.mid(start, after.size() - kept)};
+    const auto [prefix, suffix] = DifferenceOf(before, after);
+    return {prefix, before.size() - prefix - suffix, after.mid(prefix, after.size() - prefix - suffix)};
 }
 
 }  // namespace
@@ -316,14 +368,19 @@ int AnsiLength(const QString &text)
 
 QString ApplyCharCase(const QString &text, TEditCharCase charCase)
 {
-    switch (charCase) {
-    case ecUpperCase:
-        return text.toUpper();
-    case ecLowerCase:
-        return text.toLower();
-    default:
+    if (charCase != ecUpperCase && charCase != ecLowerCase)
         return text;
+    // Character by character, by the simple mapping, as the system maps case: ß stays ß in upper
+    // case, where the full mapping would make two letters of it.
+    QString mapped;
+    mapped.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype width = CharWidthAt(text, i);
+        const char32_t c = width == 2 ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        mapped += QChar::fromUcs4(charCase == ecUpperCase ? QChar::toUpper(c) : QChar::toLower(c));
+        i += width;
     }
+    return mapped;
 }
 
 TCustomEdit::TCustomEdit(TComponent *AOwner) : TNativeControl(AOwner)
@@ -487,13 +544,12 @@ void TCustomEdit::Change()
         OnChange(this);
 }
 
-bool ApplyTypingRules(const QString &before, QString &after, int &caret, TEditCharCase charCase, bool numbersOnly,
-                      int maxLength)
+bool ApplyTypingRules(const QString &before, QString &after, const TEditSelection &selected, int &caret,
+                      TEditCharCase charCase, bool numbersOnly, int maxLength)
 {
-    // The part of `after` that is new: between the common beginning and the common end.
-    const auto [prefix, suffix] = DifferenceOf(before, after);
-    QString inserted = after.mid(prefix, after.size() - prefix - suffix);
-    const QString kept = after.left(prefix) + after.right(suffix);
+    const Replacement edit = ReplacementOf(before, after, selected);
+    const QString kept = before.left(edit.start) + before.mid(edit.start + edit.removed);
+    QString inserted = FirstLine(edit.inserted);
     if (numbersOnly && std::any_of(inserted.begin(), inserted.end(), [](QChar c) { return !c.isDigit(); }))
         return false;
     inserted = ApplyCharCase(inserted, charCase);
@@ -501,12 +557,12 @@ bool ApplyTypingRules(const QString &before, QString &after, int &caret, TEditCh
         const QString fits = LeadingWithin(inserted, std::max(0, maxLength - AnsiLength(kept)));
         // Not one character fits: refused, unless the edit also took away more than it brought (a
         // text set by code may be longer than the limit), which then only deletes.
-        if (fits.isEmpty() && !inserted.isEmpty() && AnsiLength(after) >= AnsiLength(before))
+        if (fits.isEmpty() && !inserted.isEmpty() && AnsiLength(kept + inserted) >= AnsiLength(before))
             return false;
         inserted = fits;
     }
-    after = after.left(prefix) + inserted + after.right(suffix);
-    caret = static_cast<int>(prefix + inserted.size());
+    after = before.left(edit.start) + inserted + before.mid(edit.start + edit.removed);
+    caret = static_cast<int>(edit.start + inserted.size());
     return true;
 }
 
@@ -519,7 +575,7 @@ void TCustomEdit::UserEdited(const QString &text)
     const TEditSelection before = FLastSelection;
     QString accepted = text;
     int caret = edit ? edit->cursorPosition() : static_cast<int>(text.size());
-    const bool taken = ApplyTypingRules(FText, accepted, caret, FCharCase, FNumbersOnly, FMaxLength);
+    const bool taken = ApplyTypingRules(FText, accepted, before, caret, FCharCase, FNumbersOnly, FMaxLength);
     if (!taken) {
         MessageBeep();
         accepted = FText;

@@ -7,11 +7,16 @@
 // set by code), NumbersOnly and MaxLength. MaxLength counts bytes of the system code page, as the
 // system's 8-bit edit does (AnsiLength: é, ü and a Chinese character take two), so that a text
 // that fits goes whole into a field of that many bytes. A non-digit, or a character that does not
-// fit whole, is refused with a beep and changes nothing, the caret stays where it was; a paste is
-// cut to its leading characters that fit whole (text set by code may be longer). Text an input
-// method composes comes character by character, each under the same rules. Modified turns on with
-// the user's changes and off when code sets the text. With AutoSelect the whole text is selected
-// when the edit gets the focus by keyboard. A text set by code ends at its first zero character,
+// fit whole, is refused with a beep and changes nothing, the caret stays where it was. A paste
+// replaces the selection (or goes in at the caret) and is cut to its leading characters that fit
+// whole (text set by code may be longer); of a paste of several lines the edit takes the first, as
+// the system's single-line edit does, and a tab or another character it would show as a blank
+// comes in as that blank, so that the text is what the edit shows. Case maps one character to
+// one (ß stays ß in upper case). Text an input method composes comes character by character,
+// each under the same rules; a character outside the Basic Multilingual Plane comes as its two
+// UTF-16 halves and goes in whole (ForwardCharToWidget). Modified turns on with the user's
+// changes and off when code sets the text. With AutoSelect the whole text is selected when the
+// edit gets the focus by keyboard. A text set by code ends at its first zero character,
 // as the window text does, and the caret goes before its first character: an edit too narrow for
 // it shows its start. A borderless edit lays its text over its whole width.
 //
@@ -204,16 +209,21 @@ public:
 // two, and a character the code page lacks one (it goes as "?").
 int AnsiLength(const QString &text);
 
-// The text with the character case applied.
+// The text with the character case applied, one character for one (the simple case mapping: ß
+// stays ß in upper case); a surrogate pair is one character.
 QString ApplyCharCase(const QString &text, TEditCharCase charCase);
 
-// The text a user's edit leaves after the typing rules of an edit field: what changed between
-// `before` and `after` is case-mapped, refused when it breaks `numbersOnly`, and cut to its
-// leading characters that fit whole so that the text stays within `maxLength` (AnsiLength; 0: no
-// limit). `caret` is where the caret goes. False when nothing of the edit is accepted: not one of
-// its characters fits (unless it also deleted more than it added).
-bool ApplyTypingRules(const QString &before, QString &after, int &caret, TEditCharCase charCase, bool numbersOnly,
-                      int maxLength);
+// The text a user's edit leaves after the typing rules of a one-line edit field. The edit replaced
+// the range `selected` of `before` (the selection in force before it, or the caret) when `after`
+// is that; otherwise what differs between the two is taken as replaced. Of what it put there only
+// the first line is taken, with every character the box shows as a blank (a tab, a control
+// character) taken as that blank; it is case-mapped, refused when it breaks `numbersOnly`, and
+// cut to its leading characters that fit whole (a surrogate pair is one) so that the text stays
+// within `maxLength` (AnsiLength; 0: no limit). `caret` is where the caret goes, after what was
+// put in. False when nothing of the edit is accepted: not one of its characters fits (unless it
+// also deleted more than it added).
+bool ApplyTypingRules(const QString &before, QString &after, const TEditSelection &selected, int &caret,
+                      TEditCharCase charCase, bool numbersOnly, int maxLength);
 
 // The selection a line edit shows, with the end its caret is at.
 TEditSelection SelectionOf(const QLineEdit *edit);

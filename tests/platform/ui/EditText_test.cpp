@@ -5,8 +5,9 @@
 // on. Also: keys an edit hears without the focus undo as one run; and the habits users bring
 // from the system's edit: a double click selects a word, a read-only edit shows its caret, a
 // selection keeps its caret end while the focus is away, undo keeps one step that code's text
-// empties, a refused key leaves the caret, a right click, Shift+F10 and the Menu key open the
-// edit's own menu, and a password is never copied or cut.
+// empties, a refused key leaves the caret, text an input method commits is typed also while Ctrl
+// is held, a right click, Shift+F10 and the Menu key open the edit's own menu, and a password is
+// never copied or cut.
 
 #include "platform/ui/ControlsInput.h"
 #include "platform/ui/ControlsRender.h"
@@ -22,8 +23,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QStyleHints>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -630,6 +633,21 @@ const Habit kHabits[] = {
          },
      .text = "InA1234",
      .selStart = 7,
+     .selLength = 0},
+    {.name = "text an input method commits while Ctrl is held down is typed",
+     .act =
+         [](HabitForm &f) {
+             TInputRouter::Key(VK_END);
+             QWindow *window = f.form->Window()->windowHandle();
+             QTest::keyPress(window, Qt::Key_Control, Qt::ControlModifier);
+             ASSERT_LT(GetKeyState(VK_CONTROL), 0);
+             QInputMethodEvent composed;
+             composed.setCommitString(QString::fromUtf8("é"));
+             QApplication::sendEvent(f.edit->Widget(), &composed);
+             QTest::keyRelease(window, Qt::Key_Control, Qt::NoModifier);
+         },
+     .text = "12.5 msé",
+     .selStart = 8,
      .selLength = 0},
     {.name = "a right click opens the edit's own menu, whose Paste pastes",
      .act =

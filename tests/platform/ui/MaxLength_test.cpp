@@ -1,8 +1,10 @@
 // MaxLength of an edit and of a combo box's edit part counts the bytes of the system code page
 // (GBK), as the system's 8-bit edit counts them: ASCII one, é, ü and a Chinese character two, a
 // character the code page lacks one (it is written as "?"). A character that does not fit whole is
-// refused with a beep and changes nothing; a paste is cut to its leading characters that fit whole;
-// an input method's text meets the limit character by character.
+// refused with a beep and changes nothing; a paste replaces the selection and is cut to its leading
+// characters that fit whole; an input method's text meets the limit character by character. And
+// the other rules of what a one-line box takes: a paste's first line, a tab as the blank the box
+// shows, case mapped one character to one, a character outside the Basic Multilingual Plane whole.
 
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlsInput.h"
@@ -65,8 +67,10 @@ void Paste(TForm *form)
 struct Limit {
     const char *name;
     int maxLength = 8;
+    TEditCharCase charCase = ecNormal;
     const char *start;  // set by code (UTF-8); the caret at its end
-    int selected = 0;   // characters selected at the end instead
+    int selected = 0;   // characters selected before the caret
+    int after = 0;      // characters (UTF-16 units) that stay after the caret
     Input how;
     const char *input;  // UTF-8
     const char *text;   // afterwards
@@ -142,6 +146,96 @@ const Limit kLimits[] = {
      .input = "你好吗",
      .text = "你好",
      .beeps = 1},
+    {.name = "a paste over the whole text is cut to what of it fits, not to what it shares with the text",
+     .maxLength = 14,
+     .start = "Default Preset",
+     .selected = 14,
+     .how = Input::Pasted,
+     .input = "My new live set",
+     .text = "My new live se",
+     .beeps = 0},
+    {.name = "a paste over the whole text that ends as the text did keeps its beginning",
+     .start = "InA",
+     .selected = 3,
+     .how = Input::Pasted,
+     .input = "abcdefgInA",
+     .text = "abcdefgI",
+     .beeps = 0},
+    {.name = "a Chinese paste over the whole text keeps the characters that fit whole",
+     .start = "Left",
+     .selected = 4,
+     .how = Input::Pasted,
+     .input = "你好你好t",
+     .text = "你好你好",
+     .beeps = 0},
+    {.name = "a paste over the whole text that begins as the text did is cut, not refused",
+     .start = "abcdefgh",
+     .selected = 8,
+     .how = Input::Pasted,
+     .input = "abcdefg你好",
+     .text = "abcdefg",
+     .beeps = 0},
+    {.name = "a paste over a selection in the middle takes the room the selection leaves",
+     .maxLength = 6,
+     .start = "abcdef",
+     .selected = 2,
+     .after = 2,
+     .how = Input::Pasted,
+     .input = "cXd",
+     .text = "abcXef",
+     .beeps = 0},
+    {.name = "a paste at the caret keeps its own first characters",
+     .maxLength = 5,
+     .start = "abc",
+     .after = 2,
+     .how = Input::Pasted,
+     .input = "bXYb",
+     .text = "abXbc",
+     .beeps = 0},
+    {.name = "a paste of lines broken by CR LF gives its first line",
+     .start = "In",
+     .how = Input::Pasted,
+     .input = "A1\r\nB2",
+     .text = "InA1",
+     .beeps = 0},
+    {.name = "a paste of lines broken by LF gives its first line",
+     .start = "In",
+     .how = Input::Pasted,
+     .input = "A1\nB2",
+     .text = "InA1",
+     .beeps = 0},
+    {.name = "a pasted tab comes in as the blank the box shows",
+     .start = "In",
+     .how = Input::Pasted,
+     .input = "A\tB",
+     .text = "InA B",
+     .beeps = 0},
+    {.name = "upper case maps one character to one: the sharp s stays one letter",
+     .maxLength = 4,
+     .charCase = ecUpperCase,
+     .start = "AB",
+     .how = Input::Typed,
+     .input = "ßc",
+     .text = "ABßC",
+     .beeps = 0},
+    {.name = "a typed character outside the Basic Multilingual Plane goes in whole",
+     .start = "abcdefg",
+     .how = Input::Typed,
+     .input = "𠮷h",
+     .text = "abcdefg𠮷",
+     .beeps = 1},
+    {.name = "a composed character outside the Basic Multilingual Plane goes in whole",
+     .start = "abcdef",
+     .how = Input::Composed,
+     .input = "𠮷𠮷x",
+     .text = "abcdef𠮷𠮷",
+     .beeps = 1},
+    {.name = "a paste is never cut inside a surrogate pair",
+     .start = "abcdef",
+     .how = Input::Pasted,
+     .input = "😀😀x",
+     .text = "abcdef😀😀",
+     .beeps = 0},
 };
 
 // The chosen item of a combo box, and choosing the item that is `text`; an edit has no items.
@@ -171,10 +265,12 @@ protected:
         const Limit &row = GetParam();
         const QString start = QString::fromUtf8(row.start);
         box->SetMaxLength(row.maxLength);
+        box->SetCharCase(row.charCase);
         box->SetText(start);
         Choose(box, start);
         box->SetFocus();
-        box->SetSelStart(static_cast<int>(start.size()) - row.selected);
+        const int caret = static_cast<int>(start.size()) - row.after;
+        box->SetSelStart(caret - row.selected);
         box->SetSelLength(row.selected);
         const int itemIndex = ItemIndex(box);
         f.changes = 0;
@@ -182,9 +278,16 @@ protected:
         const QString input = QString::fromUtf8(row.input);
         switch (row.how) {
         case Input::Typed:
-            for (QChar ch : input)
-                TInputRouter::Key(ch.unicode() < 0x80 && ch.isLetter() ? static_cast<WORD>(ch.toUpper().unicode()) : 0,
-                                  {}, ch);
+            // A key each, its character in UTF-16 units as the window system gives it.
+            for (qsizetype i = 0; i < input.size(); ++i) {
+                const QChar ch = input[i];
+                const WORD key = ch.unicode() < 0x80 && ch.isLetter() ? static_cast<WORD>(ch.toUpper().unicode()) : 0;
+                TInputRouter::KeyDown(key, {});
+                TInputRouter::Char(ch);
+                if (ch.isHighSurrogate() && i + 1 < input.size())
+                    TInputRouter::Char(input[++i]);
+                TInputRouter::KeyUp(key, {});
+            }
             break;
         case Input::Pasted:
             QGuiApplication::clipboard()->setText(input);
@@ -201,12 +304,12 @@ protected:
         EXPECT_EQ(MessageBeepCount() - beeps, row.beeps);
         if (box->Text() == start) {
             EXPECT_EQ(f.changes, 0) << "nothing changed, yet a change was told";
-            EXPECT_EQ(box->SelStart(), start.size() - row.selected) << "the caret moved";
+            EXPECT_EQ(box->SelStart(), caret - row.selected) << "the caret moved";
             EXPECT_EQ(box->SelLength(), row.selected);
             EXPECT_EQ(ItemIndex(box), itemIndex);
         } else {
             EXPECT_GT(f.changes, 0);
-            EXPECT_EQ(box->SelStart(), box->Text().size());
+            EXPECT_EQ(box->SelStart(), box->Text().size() - row.after) << "the caret is not after what came in";
         }
     }
 };
