@@ -15,9 +15,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <initializer_list>
+#include <iterator>
 #include <thread>
 
 // Xlib last: its macros (Status, None, Bool ...) clash with Qt's names.
@@ -99,6 +101,89 @@ Atom AtomOf(Display *x, const char *name)
 
 }  // namespace
 
+// ---- The tests' own clipboard owner -------------------------------------------------------------
+
+// A text on the clipboard: a connection of its own to the X server, whose window owns the
+// CLIPBOARD selection, and a thread that answers each program asking for the text (as UTF8_STRING
+// or text/plain;charset=utf-8) or for the forms it has (TARGETS), until the object goes. The
+// thread alone uses the connection once it runs.
+class ClipboardText {
+public:
+    ClipboardText(const std::string &display, const QString &text) : text_(text.toUtf8())
+    {
+        x_ = XOpenDisplay(display.c_str());
+        if (!x_)
+            return;
+        window_ = XCreateSimpleWindow(x_, DefaultRootWindow(x_), -10, -10, 1, 1, 0, 0, 0);
+        const Atom clipboard = AtomOf(x_, "CLIPBOARD");
+        XSetSelectionOwner(x_, clipboard, window_, CurrentTime);
+        owns_ = XGetSelectionOwner(x_, clipboard) == window_;
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~ClipboardText()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        if (x_)
+            XCloseDisplay(x_);
+    }
+    ClipboardText(const ClipboardText &) = delete;
+    ClipboardText &operator=(const ClipboardText &) = delete;
+
+    bool Owns() const { return owns_; }
+
+private:
+    void Serve()
+    {
+        pollfd p{ConnectionNumber(x_), POLLIN, 0};
+        while (!stop_) {
+            if (XPending(x_) == 0) {
+                poll(&p, 1, 20);
+                continue;
+            }
+            XEvent e;
+            XNextEvent(x_, &e);
+            if (e.type == SelectionRequest)
+                Answer(e.xselectionrequest);
+        }
+    }
+    void Answer(const XSelectionRequestEvent &request)
+    {
+        const Atom targets = AtomOf(x_, "TARGETS");
+        const Atom forms[] = {AtomOf(x_, "UTF8_STRING"), AtomOf(x_, "text/plain;charset=utf-8")};
+        // A requestor of old names no property: the answer goes into the target's.
+        const Atom property = request.property != None ? request.property : request.target;
+        XSelectionEvent reply{};
+        reply.type = SelectionNotify;
+        reply.display = x_;
+        reply.requestor = request.requestor;
+        reply.selection = request.selection;
+        reply.target = request.target;
+        reply.time = request.time;
+        reply.property = None;
+        if (request.target == targets) {
+            const Atom offered[] = {targets, forms[0], forms[1]};
+            XChangeProperty(x_, request.requestor, property, XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char *>(offered), 3);
+            reply.property = property;
+        } else if (std::find(std::begin(forms), std::end(forms), request.target) != std::end(forms)) {
+            XChangeProperty(x_, request.requestor, property, request.target, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char *>(text_.constData()), static_cast<int>(text_.size()));
+            reply.property = property;
+        }
+        XSendEvent(x_, request.requestor, False, NoEventMask, reinterpret_cast<XEvent *>(&reply));
+        XFlush(x_);
+    }
+
+    const QByteArray text_;
+    Display *x_ = nullptr;
+    ::Window window_ = 0;
+    bool owns_ = false;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
 bool Until(const std::function<bool()> &done, int ms)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -137,6 +222,7 @@ Desktop::Desktop(const std::string &folder)
 
 Desktop::~Desktop()
 {
+    clipboardText_.reset();
     if (x_)
         XCloseDisplay(x_);
     wm_.reset();
@@ -371,6 +457,13 @@ void Desktop::ClearClipboard()
 {
     XSetSelectionOwner(x_, AtomOf(x_, "CLIPBOARD"), None, CurrentTime);
     XSync(x_, False);
+}
+
+bool Desktop::SetClipboard(const QString &text)
+{
+    clipboardText_.reset();
+    clipboardText_ = std::make_unique<ClipboardText>(display_, text);
+    return clipboardText_->Owns();
 }
 
 QString Desktop::Clipboard(int ms)

@@ -31,6 +31,8 @@ struct _XDisplay;
 
 namespace desktop {
 
+class ClipboardText;
+
 using Window = unsigned long;
 
 // Waits until `done` answers true, looking every 20 ms; false after `ms`.
@@ -101,6 +103,11 @@ public:
     // The clipboard's text (UTF8_STRING), once a program owns it: empty when none takes it within
     // `ms` or its owner gives no text.
     QString Clipboard(int ms = 5000);
+    // Puts a text on the clipboard, as a program the user copied it from: a client of the tests'
+    // own owns the clipboard from now on and gives the text to each program that asks for it,
+    // until another program takes the clipboard or the desktop ends. False when the X server did
+    // not give it the clipboard.
+    bool SetClipboard(const QString &text);
 
     // ---- Pixels ----
     QImage Grab(const QRect &screen) const;
@@ -133,6 +140,7 @@ private:
     _XDisplay *x_ = nullptr;
     Window requestor_ = 0;  // the window the clipboard's owner answers to
     Window watched_ = 0;    // whose keys WatchKeys counts
+    std::unique_ptr<ClipboardText> clipboardText_;  // what SetClipboard put on the clipboard
 };
 
 // Where a control of a form definition (resources/forms) lies in its form's client area: the sum

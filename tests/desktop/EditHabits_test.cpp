@@ -1,8 +1,8 @@
-// The habits users bring from the system's edit, in the fields of the Channel Name dialog with real
+// The habits users bring from the system's edit, in the fields of the Channel Name dialogs with real
 // input: a double click selects the word under the pointer, a right click, Shift+F10 and the Menu
-// key open the edit's menu, and Ctrl+Z takes back only what was typed since the dialog opened, and
-// a second Ctrl+Z brings it back. What the fields hold is read where the user's Set sends it: in
-// the processor's frame log.
+// key open the edit's menu, Ctrl+Z takes back only what was typed since the dialog opened, and a
+// second Ctrl+Z brings it back, and a paste replaces the selected name. What the fields hold is
+// read where the user's Set or OK sends it: in the processor's frame log.
 
 #include "desktop/Editor.h"
 
@@ -133,6 +133,23 @@ TEST_F(EditHabits, CtrlZTakesBackOnlyWhatWasTypedSinceTheDialogOpened)
     EXPECT_EQ(Received(*sim, "CHANNEL_NAME"),
               (std::vector<std::string>{"00 51 00 00 00 00 00 00 00", "02 4F 75 74 31 58 00 00 00",
                                         "00 51 31 32 00 00 00 00 00", "02 4F 75 74 31 58 59 00 00"}));
+}
+
+// "abcdefgInA" from the clipboard, pasted with Ctrl+V over In A's whole name "InA" (selected as the
+// single name's dialog opens), is cut to its leading characters that fit the eight bytes, whatever
+// it has in common with the name it replaces.
+TEST_F(EditHabits, APasteReplacesTheSelectedNameCutToItsLeadingCharactersThatFit)
+{
+    StartConnected();
+    desk->Click(At(main, "TfmMain", "rzbMenuMatrix", true));
+    desk->Click(At(main, "TfmMain", "lbMatrixChNameInA", true));
+    ASSERT_NE(Opened("Channel Name"), 0u);
+    ASSERT_TRUE(desk->SetClipboard(QStringLiteral("abcdefgInA")));
+    desk->Key("v", {"Control_L"});
+    desk->Key("Return");  // OK
+    ASSERT_TRUE(Until([&] { return desk->Find("Channel Name") == 0; }));
+    SendMarker();
+    EXPECT_EQ(Received(*sim, "CHANNEL_NAME"), std::vector<std::string>{"00 61 62 63 64 65 66 67 49"});
 }
 
 }  // namespace
