@@ -335,9 +335,9 @@ TEST_F(FieldBoxTest, ABoxHoldsNoMoreThanItsFieldAndSendsWhatItShows)
             EXPECT_EQ(shown(), ascii.left(n).toStdString()) << "a paste over the text that ends as the text does";
 
             box->SelectAll();
-            QGuiApplication::clipboard()->setText(ascii.left(n - 3) + "\t" + chinese + "\r\n2");
+            QGuiApplication::clipboard()->setText(ascii.left(n - 4) + "\t" + chinese + "\r\n2");
             TInputRouter::Key('V', {ssCtrl});
-            EXPECT_EQ(shown(), (ascii.left(n - 3) + " " + chinese).toStdString()) << "a paste of two lines with a tab";
+            EXPECT_EQ(shown(), (ascii.left(n - 4) + " " + chinese).toStdString()) << "a paste of two lines with a tab";
 
             // What the box shows, in the processor's code page and filled up to the field.
             std::string field = os::UnicodeToAnsi(box->Text().toStdU16String());
