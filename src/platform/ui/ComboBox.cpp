@@ -897,6 +897,8 @@ QWidget *TCustomComboBox::CreateNative(QWidget *parent)
     if (QLineEdit *edit = combo->lineEdit()) {
         combo->setCompleter(nullptr);
         edit->setReadOnly(FEditReadOnly);
+        // As an edit's (Edit.cpp), the edit part takes no text dragged onto it.
+        edit->setAcceptDrops(false);
         QObject::connect(edit, &QLineEdit::textEdited, combo, [this](const QString &t) { Guarded([&] { UserEdited(t); }); });
         const auto shown = [this, edit] { FLastSelection = SelectionOf(edit); };
         QObject::connect(edit, &QLineEdit::cursorPositionChanged, combo, shown);

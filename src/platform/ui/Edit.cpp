@@ -420,6 +420,9 @@ QWidget *TCustomEdit::CreateNative(QWidget *parent)
     edit->setReadOnly(FReadOnly);
     edit->setAlignment(QtAlignment(FAlignment));
     edit->setPlaceholderText(FTextHint);
+    // The system's edit takes no text dragged onto it: its text comes from the keys and the
+    // clipboard only, under the typing rules of the control that owns it.
+    edit->setAcceptDrops(false);
     if (!FPasswordChar.isNull()) {
         auto *style = new PasswordStyle(FPasswordChar);
         style->setParent(edit);

@@ -21,12 +21,14 @@
 // it shows its start. A borderless edit lays its text over its whole width.
 //
 // The mouse: a click places the caret, a drag or Shift and a click select, a double click selects
-// the word under the pointer. A right click focuses the edit and opens its own menu (Undo, Cut,
-// Copy, Paste, Delete, Select All, each enabled when it can act: EditMenu.h); Shift+F10 and the
-// Menu key open it at the caret. An edit whose PopupMenu is set shows that menu instead. A
-// read-only edit takes no typing, cutting, pasting or undo, but shows its caret while it has the
-// focus, so that the keys that select can be seen. A password is never copied or cut: the menu
-// offers neither, and their keys (Ctrl+C, Ctrl+Insert, Ctrl+X, Shift+Delete) do nothing.
+// the word under the pointer; a text dragged onto the edit from elsewhere is not taken, as the
+// system's edit takes none (nor does a combo box's edit part). A right click focuses the edit and
+// opens its own menu (Undo, Cut, Copy, Paste, Delete, Select All, each enabled when it can act:
+// EditMenu.h); Shift+F10 and the Menu key open it at the caret. An edit whose PopupMenu is set
+// shows that menu instead. A read-only edit takes no typing, cutting, pasting or undo, but shows
+// its caret while it has the focus, so that the keys that select can be seen. A password is never
+// copied or cut: the menu offers neither, and their keys (Ctrl+C, Ctrl+Insert, Ctrl+X,
+// Shift+Delete) do nothing.
 //
 // Keys: only a key pressed alone or with Shift types; with Alt, Ctrl or the Super key it types
 // nothing. Of the keys with Ctrl that stand for a character the edit answers select all, the

@@ -4,7 +4,8 @@
 // refused with a beep and changes nothing; a paste replaces the selection and is cut to its leading
 // characters that fit whole; an input method's text meets the limit character by character. And
 // the other rules of what a one-line box takes: a paste's first line, a tab as the blank the box
-// shows, case mapped one character to one, a character outside the Basic Multilingual Plane whole.
+// shows, case mapped one character to one, a character outside the Basic Multilingual Plane whole;
+// and no text dragged onto a box from elsewhere.
 
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlsInput.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QWindow>
 
@@ -326,5 +328,27 @@ TEST_P(MaxLength, CountsTheBytesOfTheCodePageInAnEditAndAComboBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, MaxLength, ::testing::ValuesIn(kLimits), stdtest::ParamName());
+
+// A text dragged from another program and let go over a box, as the window system hands the drag
+// to the box's window: the window finds no control there that takes it.
+TEST(DroppedText, IsTakenByNoBox)
+{
+    Boxes f;
+    for (TWinControl *box : {static_cast<TWinControl *>(f.edit), static_cast<TWinControl *>(f.combo)}) {
+        SCOPED_TRACE(box == f.edit ? "the edit" : "the combo box");
+        const QString start = box->Text();
+        QWidget *window = f.form->Window();
+        const QPoint at = box->Widget()->mapTo(window, QPoint(20, box->Height() / 2));
+        QMimeData dragged;
+        dragged.setText(QStringLiteral("xyz"));
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(window->windowHandle(), &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(window->windowHandle(), &drop);
+        EXPECT_FALSE(enter.isAccepted());
+        EXPECT_EQ(box->Text(), start);
+        EXPECT_EQ(f.changes, 0);
+    }
+}
 
 }  // namespace
