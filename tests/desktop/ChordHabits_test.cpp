@@ -764,7 +764,8 @@ TEST_F(ChordHabits, AHeldSpaceClicksAButtonOnceWhenItComesUp)
 // Typed with no delay between the keys, as auto-typers, password managers and remote desktops type,
 // a key tapped again at once is pressed again. A key held down repeats its key down at each repeat
 // the X server makes (the test counts them as the focused window gets them) and comes up once. The
-// first repeat comes after 300 ms, then 20 a second: a hold of 400 ms makes a few.
+// first repeat comes after 300 ms, then 20 a second; a key is held until the window has got it
+// pressed three times, and the count of every press it got decides what must have happened.
 
 // Twenty names of doubled letters, typed at once into the boxes of Channel Name, six to a showing,
 // each over its box's name (selected as Tab reaches it): each is sent whole.
@@ -845,8 +846,8 @@ TEST_F(ChordHabits, AHeldBackSpaceDeletesACharacterAtEachRepeat)
     const Window names = OpenChannelNames();
     ASSERT_NE(names, 0u);
     desk->Type("abcdefgh");  // over In A's name, selected
-    const int presses = desk->HoldKey(names, "BackSpace", 400);
-    ASSERT_GE(presses, 2) << "the key never repeated";
+    const int presses = desk->HoldKey(names, "BackSpace", 3);
+    ASSERT_GE(presses, 3) << "the key never repeated";
     const int left = std::max(0, 8 - presses);
     EXPECT_EQ(Copied().toStdString(), std::string("abcdefgh", static_cast<std::size_t>(left))) << presses << " presses";
     ASSERT_NO_FATAL_FAILURE(SetNames(names));
@@ -863,8 +864,8 @@ TEST_F(ChordHabits, AHeldArrowMovesAListAtEachRepeat)
     const Control list = TestToneList(test);
     list.focus();  // on 20 Hz, the first
     const std::size_t before = Frames(*sim, "WORK_MODE", "03 ").size();
-    const int presses = desk->HoldKey(test, "Down", 400);
-    ASSERT_GE(presses, 2) << "the key never repeated";
+    const int presses = desk->HoldKey(test, "Down", 3);
+    ASSERT_GE(presses, 3) << "the key never repeated";
     ASSERT_NO_FATAL_FAILURE(list.marker());
     const std::vector<std::string> after = Frames(*sim, "WORK_MODE", "03 ");
     // The first choice also checks the sine, which sends it once more.
@@ -893,8 +894,8 @@ TEST_F(ChordHabits, AHeldTabMovesTheFocusAtEachRepeat)
     desk->SetKeyRepeat(300, 20);
     const Window names = OpenChannelNames();
     ASSERT_NE(names, 0u);
-    const int presses = desk->HoldKey(names, "Tab", 400);
-    ASSERT_GE(presses, 2) << "the key never repeated";
+    const int presses = desk->HoldKey(names, "Tab", 3);
+    ASSERT_GE(presses, 3) << "the key never repeated";
     desk->Key("z");
     ASSERT_NO_FATAL_FAILURE(SetNames(names));
     const int stop = presses % kStops;
@@ -914,8 +915,8 @@ TEST_F(ChordHabits, AHeldReturnClicksAtEachKeyDown)
     for (int i = 0; i < 5; ++i)
         desk->Key("Tab");  // the outputs' Copy
     const std::size_t before = Frames(*sim, "COPY_CHANNEL", "").size();
-    const int presses = desk->HoldKey(copy, "Return", 400);
-    ASSERT_GE(presses, 2) << "the key never repeated";
+    const int presses = desk->HoldKey(copy, "Return", 3);
+    ASSERT_GE(presses, 3) << "the key never repeated";
     desk->Click(At(copy, "TfmCopy", "bnExit"));
     ASSERT_TRUE(Until([&] { return desk->Find("Channel Copy") == 0; }));
     ASSERT_NO_FATAL_FAILURE(SendMarker());

@@ -540,15 +540,20 @@ void Desktop::WatchKeys(Window w)
     XSync(x_, False);
 }
 
-int Desktop::WatchedPresses(const char *keysym)
+int Desktop::TakeWatchedPresses(unsigned code)
 {
     // Every event the server made before answering has come.
     XSync(x_, False);
-    const unsigned code = CodeOf(keysym);
     int presses = 0;
     XEvent e;
     while (XCheckWindowEvent(x_, watched_, KeyPressMask | KeyReleaseMask, &e))
         presses += e.type == KeyPress && e.xkey.keycode == code;
+    return presses;
+}
+
+int Desktop::WatchedPresses(const char *keysym)
+{
+    const int presses = TakeWatchedPresses(CodeOf(keysym));
     XWindowAttributes a;
     if (XGetWindowAttributes(x_, watched_, &a))
         XSelectInput(x_, watched_, a.your_event_mask & ~(KeyPressMask | KeyReleaseMask));
@@ -556,13 +561,14 @@ int Desktop::WatchedPresses(const char *keysym)
     return presses;
 }
 
-int Desktop::HoldKey(Window w, const char *keysym, int ms)
+int Desktop::HoldKey(Window w, const char *keysym, int presses)
 {
     WatchKeys(w);
     KeyDown(keysym);
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    int seen = 0;
+    Until([&] { return (seen += TakeWatchedPresses(CodeOf(keysym))) >= presses; });
     KeyUp(keysym);
-    return WatchedPresses(keysym);
+    return seen + WatchedPresses(keysym);
 }
 
 // ---- Form definitions ---------------------------------------------------------------------------

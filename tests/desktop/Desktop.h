@@ -123,12 +123,15 @@ public:
     // How often `w` got `keysym` pressed since WatchKeys(w): its presses and every repeat the X
     // server made of it until now. Stops watching.
     int WatchedPresses(const char *keysym);
-    // A key held down on `w` for `ms` and let go: answers how often it was pressed (1 and each
-    // repeat the X server made).
-    int HoldKey(Window w, const char *keysym, int ms);
+    // A key held down on `w` until `w` has got it pressed `presses` times (its press and the
+    // repeats the X server makes), however busy the machine, then let go: answers how often it was
+    // pressed in all (a repeat may come before the release does). At most 10 s.
+    int HoldKey(Window w, const char *keysym, int presses);
 
 private:
     void Settle() const;
+    // Takes the key events the watched window got so far: how many were presses of `code`.
+    int TakeWatchedPresses(unsigned code);
     // The key that makes a keysym on the layout in force.
     unsigned CodeOf(const char *keysym) const;
     // Presses (or releases) a character's key, with Shift for an upper-case letter.
