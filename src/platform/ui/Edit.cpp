@@ -236,12 +236,6 @@ Qt::Alignment QtAlignment(TAlignment a)
     }
 }
 
-// The width of the character at `i`: a surrogate pair is one character of two units.
-qsizetype CharWidthAt(const QString &text, qsizetype i)
-{
-    return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
-}
-
 // The longest leading part of `text` that takes at most `room` bytes of the code page, in whole
 // characters (a surrogate pair is one).
 QString LeadingWithin(const QString &text, int room)
@@ -359,6 +353,11 @@ bool ActsAtCaret(const TMessage &message)
     case WM_MOUSEMOVE: return (message.WParam & MK_LBUTTON) != 0;
     default: return false;
     }
+}
+
+qsizetype CharWidthAt(const QString &text, qsizetype i)
+{
+    return i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate() ? 2 : 1;
 }
 
 int AnsiLength(const QString &text)

@@ -211,6 +211,10 @@ public:
 // two, and a character the code page lacks one (it goes as "?").
 int AnsiLength(const QString &text);
 
+// How many UTF-16 units the character at `i` takes: two for a surrogate pair, else one (also at
+// or past the end of the text).
+qsizetype CharWidthAt(const QString &text, qsizetype i);
+
 // The text with the character case applied, one character for one (the simple case mapping: ß
 // stays ß in upper case); a surrogate pair is one character.
 QString ApplyCharCase(const QString &text, TEditCharCase charCase);

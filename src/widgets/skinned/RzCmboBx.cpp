@@ -30,11 +30,6 @@ void RemoveCharBefore(QString &s, qsizetype end)
     s.remove(end - (pair ? 2 : 1), pair ? 2 : 1);
 }
 
-qsizetype CharLengthAt(const QString &s, qsizetype start)
-{
-    return start + 1 < s.size() && s[start].isHighSurrogate() && s[start + 1].isLowSurrogate() ? 2 : 1;
-}
-
 }  // namespace
 
 T_IMPLEMENT_CLASS(TRzCustomComboBox)
@@ -769,7 +764,7 @@ bool TRzCustomComboBox::EditKeyDown(TMessage &m)
     case VK_DELETE: {
         const QString text = Text();
         const int start = SelStart();
-        const int length = SelLength() > 0 ? SelLength() : static_cast<int>(CharLengthAt(text, start));
+        const int length = SelLength() > 0 ? SelLength() : static_cast<int>(CharWidthAt(text, start));
         // Without AllowEdit Delete is cancelled, and of the whole text it is an invalid key: it
         // would leave the box naming no item.
         if (!FAllowEdit && SelLength() > 0 && SelLength() == text.size()) {
