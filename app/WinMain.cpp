@@ -25,6 +25,7 @@
 #include "mainwindow/FMain.h"
 #include "mainwindow/FNetWorkScan.h"
 #include "mainwindow/LinkTexts.h"
+#include "platform/os/LargePageHeap.h"
 #include "platform/ui/Application.h"
 
 #include <clocale>
@@ -86,6 +87,8 @@ const StartWindow StartWindows[] = {
 
 int WinMain()
 {
+    // The start fills tens of megabytes at once: fewer, larger page faults.
+    os::UseLargePagesForHeap();
     std::vector<const StartWindow *> created;
     try {
         Application->Initialize();
