@@ -16,6 +16,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/BitmapCodec.h"
 #include "platform/ui/DecodeCache.h"
+#include "platform/ui/NamedFormatReader.h"
 #include "platform/ui/PictureEncoders.h"
 
 namespace {
@@ -280,6 +281,7 @@ std::unique_ptr<GpImage> DecodeImage(const QByteArray &bytes, Status &status)
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, kind->QtFormat);
+        ReadByFormatName(reader);
         // A header that tells size and pixel format is enough until the pixels are wanted.
         const QSize size = reader.size();
         const QImage::Format format = reader.imageFormat();
@@ -347,7 +349,9 @@ const QImage &GpImage::Pixels() const
         } else {
             QBuffer buffer(&encoded_);
             buffer.open(QIODevice::ReadOnly);
-            pixels_ = QImageReader(&buffer, qtFormat_).read();
+            QImageReader reader(&buffer, qtFormat_);
+            ReadByFormatName(reader);
+            pixels_ = reader.read();
             buffer.close();
             if (!pixels_.isNull())
                 DecodedPictures().Add(kind, encoded_, pixels_, pixels_.sizeInBytes());

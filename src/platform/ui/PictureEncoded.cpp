@@ -11,6 +11,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DecodeCache.h"
+#include "platform/ui/NamedFormatReader.h"
 #include "platform/ui/PictureEncoders.h"
 
 T_IMPLEMENT_CLASS(TEncodedGraphic) {}
@@ -36,6 +37,7 @@ void TEncodedGraphic::LoadFromBytes(const QByteArray &bytes)
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, format_);
+        ReadByFormatName(reader);
         QImage img = reader.read();
         if (img.isNull())
             throw EInvalidGraphic(QStringLiteral("%1 image is not valid").arg(QString::fromLatin1(format_)));
