@@ -38,7 +38,7 @@ bool DropUnits(std::string &text, std::initializer_list<const char *> spellings,
     bool found = false;
     for (const char *unit : spellings)
         if (text.find(unit) != std::string::npos) {
-            text.resize(text.size() > drop ? text.size() - drop : 0);
+            text.erase(text.size() > drop ? text.size() - drop : 0);
             found = true;
         }
     return found;

@@ -99,7 +99,7 @@ std::optional<int> TypedDelaySamples(std::string_view ansiText, int unit, int mi
     const UnitSuffixes suffixes = SuffixesOf(ShownDelayUnit(unit));
     for (std::size_t i = 0; i < suffixes.count; ++i)
         if (text.find(suffixes.spellings[i]) != std::string::npos)
-            text.resize(text.size() - std::min(text.size(), suffixes.dropped));
+            text.erase(text.size() - std::min(text.size(), suffixes.dropped));
     if (!IsDecimalNumber(text))
         return std::nullopt;
     const double value = std::min(std::strtod(text.c_str(), nullptr), LargestTypedDelay);

@@ -97,7 +97,7 @@ TEST(RetryEngine, ALimitAbove127StillEnds)
     e.RetryLimit = 200;
     e.FrameGiven();
     e.FrameWritten();
-    EXPECT_EQ(TimeOuts(e, 202), std::string(200, 'R') + "P.");
+    EXPECT_EQ(TimeOuts(e, 202), std::string(200, 'R').append("P."));
 }
 
 // A frame handed over is in flight only from its first write: before it, time-outs resend,
