@@ -142,3 +142,137 @@ endif()
     add_dependencies(thread_tests ${name})
   endif()
 endfunction()
+
+# Precompiled headers. A good part of each batch's compile time goes to reading the standard, Qt and
+# GoogleTest headers again (a third of a library's batches at -O2). Four small holder libraries
+# compile them once each, and every other target of ours uses the holder that matches what it links
+# (so sees no header it could not include itself): Qt Core, or Qt Widgets, each with GoogleTest for
+# the tests. Only system and third-party headers go in; never one of ours, so that no declaration or
+# macro of ours reaches a file that does not include it. A target that links no Qt gets none. The
+# holders are compiled with the flags every target shares (-fPIC, as Qt asks of everything linking
+# it); a target whose own macros changed what a header reads would have the holder's file refused
+# and read the headers as usual (-Winvalid-pch in CMAKE_CXX_FLAGS shows where). The debug preset
+# turns them off, so that each file compiled on its own there still shows it includes what it uses;
+# so does clang (the fuzz preset), which refuses a precompiled header built with other macros
+# instead of reading the headers.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(_trov_pch_default ON)
+else()
+  set(_trov_pch_default OFF)
+endif()
+option(TROV_PCH "Precompile the system and Qt headers every target includes" ${_trov_pch_default})
+
+set(TROV_PCH_STD
+  <algorithm> <array> <atomic> <chrono> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>
+  <deque> <functional> <limits> <map> <memory> <mutex> <optional> <set> <span> <string> <string_view>
+  <thread> <type_traits> <utility> <vector>)
+set(TROV_PCH_QT_CORE
+  <QByteArray> <QCoreApplication> <QDir> <QFile> <QFileInfo> <QHash> <QObject> <QString> <QStringList>
+  <QTemporaryDir> <QtEndian>)
+set(TROV_PCH_QT_WIDGETS
+  <QApplication> <QFont> <QFontMetrics> <QGuiApplication> <QImage> <QKeyEvent> <QPainter> <QPainterPath>
+  <QPalette> <QPointer> <QRegion> <QWidget>)
+set(TROV_PCH_TEST <gtest/gtest.h>)
+
+# The holder trov_pch_<kind> for kind core, core_test, widgets or widgets_test.
+function(_trov_pch_holder kind)
+  set(holder trov_pch_${kind})
+  add_library(${holder} STATIC ${TROV_ROOT}/cmake/pch.cpp)
+  set(headers ${TROV_PCH_STD} ${TROV_PCH_QT_CORE})
+  if(kind MATCHES "^widgets")
+    list(APPEND headers ${TROV_PCH_QT_WIDGETS})
+    target_link_libraries(${holder} PRIVATE Qt6::Widgets)
+  else()
+    target_link_libraries(${holder} PRIVATE Qt6::Core)
+  endif()
+  if(kind MATCHES "_test$")
+    list(APPEND headers ${TROV_PCH_TEST})
+    target_link_libraries(${holder} PRIVATE GTest::gtest)
+  endif()
+  target_link_libraries(${holder} PRIVATE trov_warnings)
+  target_precompile_headers(${holder} PRIVATE ${headers})
+endfunction()
+
+# Sets OUT to every target TARGET links, directly or through others (imported ones included).
+function(_trov_link_closure target out)
+  set(seen "")
+  set(todo ${target})
+  while(todo)
+    list(POP_FRONT todo t)
+    if(NOT TARGET ${t} OR t IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(type ${t} TYPE)
+    set(items "")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY" AND NOT type STREQUAL "UNKNOWN_LIBRARY")
+      get_target_property(direct ${t} LINK_LIBRARIES)
+      if(direct)
+        list(APPEND items ${direct})
+      endif()
+    endif()
+    get_target_property(iface ${t} INTERFACE_LINK_LIBRARIES)
+    if(iface)
+      list(APPEND items ${iface})
+    endif()
+    # $<LINK_ONLY:x> and $<LINK_LIBRARY:FEATURE,x> name x; anything else that is no target is left.
+    string(REGEX REPLACE "[$<>,]" ";" items "${items}")
+    foreach(item ${items})
+      string(REGEX REPLACE "^[A-Z_]+:" "" item "${item}")
+      if(TARGET ${item})
+        list(APPEND todo ${item})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Gives every target of the project in DIR and below the holder it matches. Called once every
+# target is known.
+function(trov_precompile_headers dir)
+  if(NOT TROV_PCH)
+    return()
+  endif()
+  if(NOT TARGET trov_pch_core)
+    foreach(kind core core_test widgets widgets_test)
+      _trov_pch_holder(${kind})
+    endforeach()
+  endif()
+  set(dirs ${dir})
+  while(dirs)
+    list(POP_FRONT dirs d)
+    get_property(sub DIRECTORY ${d} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${sub})
+    get_property(targets DIRECTORY ${d} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(t ${targets})
+      get_target_property(type ${t} TYPE)
+      if(NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$" OR t MATCHES "^trov_pch_")
+        continue()
+      endif()
+      _trov_link_closure(${t} closure)
+      if("Qt6::Widgets" IN_LIST closure)
+        set(kind widgets)
+      elseif("Qt6::Core" IN_LIST closure)
+        set(kind core)
+      else()
+        continue()
+      endif()
+      if("GTest::gtest" IN_LIST closure)
+        string(APPEND kind _test)
+      endif()
+      target_precompile_headers(${t} REUSE_FROM trov_pch_${kind})
+      # A file compiled with options of its own (-O3 for a hot loop) would find the holder's file
+      # made with other flags: it reads its headers itself.
+      get_target_property(sources ${t} SOURCES)
+      get_target_property(source_dir ${t} SOURCE_DIR)
+      foreach(source ${sources})
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir})
+        get_property(options SOURCE ${source} TARGET_DIRECTORY ${t} PROPERTY COMPILE_OPTIONS)
+        get_property(flags SOURCE ${source} TARGET_DIRECTORY ${t} PROPERTY COMPILE_FLAGS)
+        if(options OR flags)
+          set_property(SOURCE ${source} TARGET_DIRECTORY ${t} PROPERTY SKIP_PRECOMPILE_HEADERS ON)
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+endfunction()
