@@ -13,21 +13,18 @@
 
 namespace {
 
-// Removes the last character (a surrogate pair counts as one).
-void RemoveLastChar(QString &s)
-{
-    if (s.isEmpty())
-        return;
-    s.chop(s.size() >= 2 && s.back().isLowSurrogate() && s[s.size() - 2].isHighSurrogate() ? 2 : 1);
-}
-
-// Removes the character that ends at `end` (Backspace) or starts at `start` (Delete).
+// Removes the character that ends at `end`, as Backspace does (a surrogate pair counts as one).
 void RemoveCharBefore(QString &s, qsizetype end)
 {
     if (end <= 0 || end > s.size())
         return;
     const bool pair = end >= 2 && s[end - 1].isLowSurrogate() && s[end - 2].isHighSurrogate();
     s.remove(end - (pair ? 2 : 1), pair ? 2 : 1);
+}
+
+void RemoveLastChar(QString &s)
+{
+    RemoveCharBefore(s, s.size());
 }
 
 }  // namespace
