@@ -19,7 +19,8 @@
 // SelLength read, but does not draw it, as the system's does.
 // The edit part takes typing and pastes by an edit's rules (Edit.h): MaxLength in bytes of the
 // system code page, a character that does not fit whole refused with a beep, a paste replacing
-// the selection, its first line only, cut to what fits whole, case mapped one character to one.
+// the selection, its first line only (up to a zero character), cut to what fits whole, case
+// mapped one character to one.
 // Only a key pressed alone or with Shift types into the edit part, or looks an item up in the list
 // styles: with Alt, Ctrl or the Super key it chooses nothing. Of the keys with Ctrl that stand for
 // a character only the system edit's act (Ctrl+A, C, V, X, Z); Ctrl+Space opens no list.

@@ -260,12 +260,13 @@ bool ShownAsBlank(QChar c)
 }
 
 // What a one-line box takes of text put into it: its first line, as the system's single-line edit
-// takes a paste, with every character the box would show as a blank taken as that blank, so that
-// the text is what the box shows.
+// takes a paste, up to a zero character (the system's clipboard text ends at its first one), with
+// every character the box would show as a blank taken as that blank, so that the text is what the
+// box shows.
 QString FirstLine(const QString &text)
 {
     qsizetype end = 0;
-    while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+    while (end < text.size() && text[end] != u'\r' && text[end] != u'\n' && text[end] != u'\0')
         ++end;
     QString line = text.left(end);
     for (QChar &c : line)

@@ -10,7 +10,8 @@
 // fit whole, is refused with a beep and changes nothing, the caret stays where it was. A paste
 // replaces the selection (or goes in at the caret) and is cut to its leading characters that fit
 // whole (text set by code may be longer); of a paste of several lines the edit takes the first, as
-// the system's single-line edit does, and a tab or another character it would show as a blank
+// the system's single-line edit does, and of one with a zero character what comes before it (the
+// system's clipboard text ends there), and a tab or another character it would show as a blank
 // comes in as that blank, so that the text is what the edit shows. Case maps one character to
 // one (ß stays ß in upper case). Text an input method composes comes character by character,
 // each under the same rules; a character outside the Basic Multilingual Plane comes as its two

@@ -3,8 +3,8 @@
 // character the code page lacks one (it is written as "?"). A character that does not fit whole is
 // refused with a beep and changes nothing; a paste replaces the selection and is cut to its leading
 // characters that fit whole; an input method's text meets the limit character by character. And
-// the other rules of what a one-line box takes: a paste's first line, a tab as the blank the box
-// shows, case mapped one character to one, a character outside the Basic Multilingual Plane whole;
+// the other rules of what a one-line box takes: a paste's first line up to a zero character, a tab
+// as the blank the box shows, case mapped one character to one, a character outside the Basic Multilingual Plane whole;
 // and no text dragged onto a box from elsewhere.
 
 #include "platform/ui/ComboBox.h"
@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -74,7 +75,7 @@ struct Limit {
     int selected = 0;   // characters selected before the caret
     int after = 0;      // characters (UTF-16 units) that stay after the caret
     Input how;
-    const char *input;  // UTF-8
+    std::string_view input;  // UTF-8, a zero character too
     const char *text;   // afterwards
     int beeps;
 };
@@ -212,6 +213,18 @@ const Limit kLimits[] = {
      .input = "A\tB",
      .text = "InA B",
      .beeps = 0},
+    {.name = "a paste ends at its first zero character, as the system's clipboard text does",
+     .start = "",
+     .how = Input::Pasted,
+     .input = std::string_view("ab\0cd", 5),
+     .text = "ab",
+     .beeps = 0},
+    {.name = "pasted line and paragraph separators and an object replacement character come in as blanks",
+     .start = "",
+     .how = Input::Pasted,
+     .input = "1\u20282\u20293\uFFFC4",
+     .text = "1 2 3 4",
+     .beeps = 0},
     {.name = "upper case maps one character to one: the sharp s stays one letter",
      .maxLength = 4,
      .charCase = ecUpperCase,
@@ -277,7 +290,7 @@ protected:
         const int itemIndex = ItemIndex(box);
         f.changes = 0;
         const int beeps = MessageBeepCount();
-        const QString input = QString::fromUtf8(row.input);
+        const QString input = QString::fromUtf8(row.input.data(), static_cast<qsizetype>(row.input.size()));
         switch (row.how) {
         case Input::Typed:
             // A key each, its character in UTF-16 units as the window system gives it.
