@@ -387,6 +387,16 @@ void Desktop::Click(QPoint screen, int button)
     Settle();
 }
 
+void Desktop::Drag(QPoint from, QPoint to)
+{
+    MoveTo(from);
+    XTestFakeButtonEvent(x_, 1, True, CurrentTime);
+    Settle();
+    MoveTo(to);
+    XTestFakeButtonEvent(x_, 1, False, CurrentTime);
+    Settle();
+}
+
 void Desktop::DoubleClick(QPoint screen)
 {
     MoveTo(screen);

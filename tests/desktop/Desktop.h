@@ -82,6 +82,8 @@ public:
     void MoveTo(QPoint screen);
     // A press and release of a mouse button (1 left, 3 right).
     void Click(QPoint screen, int button = 1);
+    // The left button pressed at `from`, moved with it held to `to` and let go there.
+    void Drag(QPoint from, QPoint to);
     // Two clicks of the left button, sent together with 20 ms between each press and release as
     // the X server counts them: well within any double-click time, however busy this side is.
     void DoubleClick(QPoint screen);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +51,25 @@ protected:
         ASSERT_TRUE(Until([&] { return Received(*sim, "LEVELS").size() >= polls + 2; }, 30000)) << sim->Output();
         ASSERT_TRUE(Until([&] { return desk->Find("Connect") == 0; }));
         Focus(main);
+    }
+
+    // The work modes sent while `choose` acts on the Test Tone dialog (the window it is given),
+    // opened with Alt+T and closed with Exit; the marker then follows on the same link, so every
+    // frame the dialog made has come before it.
+    std::vector<std::string> WorkModesSent(const std::function<void(Window)> &choose)
+    {
+        desk->Key("t", {"Alt_L"});
+        const Window test = Opened("Input Signal Select");
+        EXPECT_NE(test, 0u);
+        if (test == 0)
+            return {};
+        const std::size_t before = Received(*sim, "WORK_MODE").size();
+        choose(test);
+        desk->Click(At(test, "TfmTest", "bnExit"));
+        EXPECT_TRUE(Until([&] { return desk->Find("Input Signal Select") == 0; }));
+        SendMarker();
+        const auto sent = Received(*sim, "WORK_MODE");
+        return {sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end()};
     }
 
     // A preset list opened by the main window's button (bStore, bRecall) and shown with the title.
@@ -164,25 +184,31 @@ TEST_F(StoredChoices, AChineseNameComesBackWholeAfterARestart)
 
 // Test Tone with the focus on the checked Analog Input: Down, Down, Up check Pink Noise, White
 // Noise and Pink Noise again, and each sends its mode with the frequency shown (20 Hz, index 0), as
-// a click on it does. Then Exit, and the marker on the same link: every frame the keys made has
-// come before it.
+// a click on it does.
 TEST_F(StoredChoices, TheArrowKeysChooseTheTestSignal)
 {
     StartConnected();
-    desk->Key("t", {"Alt_L"});
-    const Window test = Opened("Input Signal Select");
-    ASSERT_NE(test, 0u);
-    const std::size_t before = Received(*sim, "WORK_MODE").size();
-    desk->Click(At(test, "TfmTest", "rbAnalogIn") - QPoint(40, 0));  // checked already: focused, nothing sent
-    desk->Key("Down");
-    desk->Key("Down");
-    desk->Key("Up");
-    desk->Click(At(test, "TfmTest", "bnExit"));
-    ASSERT_TRUE(Until([&] { return desk->Find("Input Signal Select") == 0; }));
-    ASSERT_NO_FATAL_FAILURE(SendMarker());
-    const auto sent = Received(*sim, "WORK_MODE");
-    EXPECT_EQ(std::vector<std::string>(sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end()),
-              (std::vector<std::string>{"01 00", "02 00", "01 00"}));
+    const std::vector<std::string> sent = WorkModesSent([&](Window test) {
+        desk->Click(At(test, "TfmTest", "rbAnalogIn") - QPoint(40, 0));  // checked already: focused, nothing sent
+        desk->Key("Down");
+        desk->Key("Down");
+        desk->Key("Up");
+    });
+    EXPECT_EQ(sent, (std::vector<std::string>{"01 00", "02 00", "01 00"}));
+}
+
+// Test Tone: a press on White Noise slid off before the release focuses it and sends nothing; Space
+// then checks it when the key comes up, as the system's radio button does, and it sends its mode
+// with the frequency shown.
+TEST_F(StoredChoices, SpaceChoosesTheTestSignalAPressSlidOffOnlyFocused)
+{
+    StartConnected();
+    const std::vector<std::string> sent = WorkModesSent([&](Window test) {
+        const QPoint whiteNoise = At(test, "TfmTest", "rbWhiteNoise") - QPoint(40, 0);
+        desk->Drag(whiteNoise, whiteNoise + QPoint(170, 0));  // to the empty right of the group
+        desk->Key("space");
+    });
+    EXPECT_EQ(sent, std::vector<std::string>{"02 00"});
 }
 
 }  // namespace

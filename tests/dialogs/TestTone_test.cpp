@@ -111,6 +111,27 @@ TEST_F(TestToneTest, TheArrowKeysChooseASignalAndSendItsMode)
                                            Bytes({0x10, 0x02, 0x00, 0x01, 0x03, 0x39, 0x01, 0x00, 0x10, 0x03, 0x3B})}));
 }
 
+// A press on a signal slid off before the release focuses it and chooses nothing; Space then
+// chooses it when the key comes up, however long it is held.
+TEST_F(TestToneTest, SpaceChoosesTheSignalAPressSlidOffOnlyFocused)
+{
+    Refresh(TfmTest::SineWave, 5);
+    const TPoint on = fmTest->rbWhiteNoise->ClientToParent(TPoint(5, 5), fmTest);
+    TInputRouter::MouseDown(fmTest, mbLeft, {}, on);
+    TInputRouter::MouseMove(fmTest, {ssLeft}, TPoint(on.X + 300, on.Y));
+    TInputRouter::MouseUp(fmTest, mbLeft, {}, TPoint(on.X + 300, on.Y));
+    ASSERT_TRUE(fmTest->rbWhiteNoise->Focused());
+    EXPECT_FALSE(fmTest->rbWhiteNoise->Checked());
+    for (int repeat = 0; repeat < 3; ++repeat) {  // held: the key down and its character again
+        TInputRouter::KeyDown(VK_SPACE, {});
+        TInputRouter::Char(u' ');
+    }
+    EXPECT_TRUE(host.sent.empty());
+    TInputRouter::KeyUp(VK_SPACE, {});
+    EXPECT_TRUE(fmTest->rbWhiteNoise->Checked());
+    EXPECT_EQ(Frames(), (std::vector<BSTM>{WorkMode(2, 5)}));
+}
+
 TEST_F(TestToneTest, NothingGoesOutWhileTheControlsAreUpdating)
 {
     host.controlsUpdating = true;

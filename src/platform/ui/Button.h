@@ -1,7 +1,8 @@
 #pragma once
-// TButton: a push button. A click (the user's, Enter on the focused or default button, Esc on the
-// cancel button as DialogButton.h decides, or Click() by code) first puts the button's ModalResult
-// into its form, which ends a modal form when it is not mrNone, and then fires OnClick.
+// TButton: a push button. A click (the user's, Space coming up on the focused button, Enter on the
+// focused or default button, Esc on the cancel button as DialogButton.h decides, or Click() by
+// code) first puts the button's ModalResult into its form, which ends a modal form when it is not
+// mrNone, and then fires OnClick.
 
 #include "platform/ui/DialogButton.h"
 #include "platform/ui/ModalResult.h"

@@ -2,6 +2,7 @@
 // TCheckBox: a box that is checked, unchecked or (with AllowGrayed) grayed. Every change of the
 // state fires OnClick, whether the user clicked (which steps unchecked -> checked, or -> grayed
 // with AllowGrayed, grayed -> checked, checked -> unchecked) or code wrote Checked or State.
+// Space on the focused box clicks it when the key comes up, however long it was held.
 
 #include "platform/ui/NativeControl.h"
 #include "platform/ui/StdCtrlsTypes.h"

@@ -1,5 +1,6 @@
 #include "platform/ui/ControlsWinControl.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -1298,9 +1299,12 @@ void TWinControl::DefaultHandler(TMessage &message)
     case WM_KEYUP: {
         const int qtKey = QtKeyOf(static_cast<WORD>(message.WParam));
         // Characters come with WM_CHAR; here the keys that type nothing, and the Ctrl+key
-        // commands (copy, paste, select all ...), whose character is a control code.
+        // commands (copy, paste, select all ...), whose character is a control code. Space types
+        // nothing in a button: it pushes the button, which clicks when the key comes up (a radio
+        // button then checks itself, a check box turns over), as the system's buttons do.
         const bool command = (keys & Qt::ControlModifier) && !(keys & Qt::AltModifier);
-        if (qtKey && (qtKey < 0x20 || qtKey > 0x7E || command)) {
+        const bool pushesButton = qtKey == Qt::Key_Space && qobject_cast<QAbstractButton *>(w);
+        if (qtKey && (qtKey < 0x20 || qtKey > 0x7E || command || pushesButton)) {
             QKeyEvent e(message.Msg == WM_KEYDOWN ? QEvent::KeyPress : QEvent::KeyRelease, qtKey, keys);
             ForwardEventToWidget(w, &e);
         }

@@ -9,6 +9,8 @@
 // among its radio buttons; so does focus given by code or by the window's activation. Only the
 // focus a press of the left button gives it leaves it unchecked: the click at the release checks
 // it, when the release comes over the button. Tab reaches only the checked button of a group.
+// Space on the focused button clicks it when the key comes up, as the mouse does: so a button
+// focused by a press whose release came outside it is checked with Space.
 
 #include "platform/ui/NativeControl.h"
 #include "platform/ui/StdCtrlsTypes.h"

@@ -205,13 +205,56 @@ const FiringRule kFiringRules[] = {
      },
      {"radioB click", "radioA click"}},
     {"radio focused by code is checked and fires OnClick", [](Fixture &f) { f.radioB->SetFocus(); }, {"radioB click"}},
-    {"radio focused by a press stays unchecked when the release comes outside it",
+    {"radio focused by a press, or a double click's second press, stays unchecked when the release comes outside it",
+     [](Fixture &f) {
+         for (const auto press : {&TInputRouter::MouseDown, &TInputRouter::MouseDoubleClick}) {
+             f.edit->SetFocus();
+             press(f.form, mbLeft, {}, Point(20, 132));
+             TInputRouter::MouseMove(f.form, {}, Point(300, 240));
+             TInputRouter::MouseUp(f.form, mbLeft, {}, Point(300, 240));
+             EXPECT_TRUE(f.radioB->Focused());
+             EXPECT_FALSE(f.radioB->Checked());
+         }
+     },
+     {}},
+    {"radio clicked with the mouse: the arrow keys still check the radios they reach, that one too",
+     [](Fixture &f) {
+         TInputRouter::Click(f.form, Point(20, 132));
+         TInputRouter::Key(VK_UP);
+         EXPECT_TRUE(f.radioA->Checked());
+         TInputRouter::Key(VK_DOWN);
+         EXPECT_TRUE(f.radioB->Focused());
+         EXPECT_TRUE(f.radioB->Checked());
+     },
+     {"radioB click", "radioA click", "radioB click"}},
+    // Space pushes a button and clicks it when it comes up, however long it is held: the radio a
+    // press focused (its release outside it) is checked, the check box turns over, the button clicks.
+    {"Space held on a focused radio, check box and button clicks each once, when it comes up",
      [](Fixture &f) {
          TInputRouter::MouseDown(f.form, mbLeft, {}, Point(20, 132));
          TInputRouter::MouseMove(f.form, {}, Point(300, 240));
          TInputRouter::MouseUp(f.form, mbLeft, {}, Point(300, 240));
-         EXPECT_TRUE(f.radioB->Focused());
-         EXPECT_FALSE(f.radioB->Checked());
+         for (TWinControl *c : std::initializer_list<TWinControl *>{f.radioB, f.check, f.button}) {
+             c->SetFocus();
+             for (int repeat = 0; repeat < 3; ++repeat) {
+                 TInputRouter::KeyDown(VK_SPACE, {});
+                 TInputRouter::Char(u' ');
+             }
+             EXPECT_EQ(f.log.size(), c == f.radioB ? 0u : c == f.check ? 1u : 2u) << "clicked while held";
+             TInputRouter::KeyUp(VK_SPACE, {});
+         }
+         EXPECT_TRUE(f.radioB->Checked());
+         EXPECT_FALSE(f.radioA->Checked());
+         EXPECT_TRUE(f.check->Checked());
+     },
+     {"radioB click", "check click", "button click"}},
+    {"Space let go after the focus left the button clicks nothing",
+     [](Fixture &f) {
+         f.check->SetFocus();
+         TInputRouter::KeyDown(VK_SPACE, {});
+         TInputRouter::Key(VK_TAB);
+         TInputRouter::KeyUp(VK_SPACE, {});
+         EXPECT_FALSE(f.check->Checked());
      },
      {}},
     {"Tab reaches only the checked radio, which fires nothing",
