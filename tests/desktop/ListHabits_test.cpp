@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -164,38 +165,110 @@ protected:
         ASSERT_TRUE(Until([&] { return desk->Popups() == popups; })) << "Enter left the list open";
         Marker();
     }
+    // Out 1's page with the list's filter on.
+    void ShowFilterOn(const SlopeList &list)
+    {
+        desk->Click(At(main, "TfmMain", "rzbMenuOut1", true));
+        desk->Click(At(main, "TfmMain", list.bypass, true));
+        ASSERT_TRUE(Until([&] { return OutOneSlopes(*sim, list.command) == std::vector<std::string>{"14"}; }))
+            << sim->Output();
+    }
+    // The slopes sent from LK -48 on by `keys`, typed after a click into the list's text, up to the
+    // marker.
+    std::vector<std::string> SlopesSentBy(const SlopeList &list, const std::function<void()> &keys)
+    {
+        const QPoint text = At(main, "TfmMain", list.list, true) - QPoint(20, 0);
+        ChooseLastSlope(text);
+        if (HasFatalFailure())
+            return {};
+        EXPECT_EQ(OutOneSlopes(*sim, list.command).back(), "14");
+        const std::size_t before = OutOneSlopes(*sim, list.command).size();
+        desk->Click(text);
+        keys();
+        Marker();
+        const std::vector<std::string> slopes = OutOneSlopes(*sim, list.command);
+        return {slopes.begin() + static_cast<std::ptrdiff_t>(before), slopes.end()};
+    }
+    void Type(const std::vector<Stroke> &strokes)
+    {
+        for (const Stroke &stroke : strokes)
+            for (int i = 0; i < stroke.times; ++i)
+                desk->Key(stroke.key, stroke.modifiers);
+    }
+    // What the slopes a row sent must be: none 0, the last one `lastSlope` (nullptr: none sent).
+    void ExpectSent(const std::vector<std::string> &sent, const char *lastSlope)
+    {
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), "00"), 0) << "the filter went off\n" << sim->Output();
+        if (lastSlope)
+            EXPECT_TRUE(!sent.empty() && sent.back() == lastSlope) << sim->Output();
+        else
+            EXPECT_EQ(sent, std::vector<std::string>{}) << sim->Output();
+    }
 };
 
 TEST_P(SlopeListKeys, NoEditingKeySendsSlopeZeroAndUpStillChooses)
 {
     const SlopeList &list = GetParam();
     StartConnected();
-    desk->Click(At(main, "TfmMain", "rzbMenuOut1", true));
-    desk->Click(At(main, "TfmMain", list.bypass, true));  // the filter on
-    ASSERT_TRUE(Until([&] { return OutOneSlopes(*sim, list.command) == std::vector<std::string>{"14"}; }))
-        << sim->Output();
-    const QPoint text = At(main, "TfmMain", list.list, true) - QPoint(20, 0);
+    ASSERT_NO_FATAL_FAILURE(ShowFilterOn(list));
     for (const SlopeKeys &row : kSlopeKeys) {
         SCOPED_TRACE(row.name);
-        ASSERT_NO_FATAL_FAILURE(ChooseLastSlope(text));
-        ASSERT_EQ(OutOneSlopes(*sim, list.command).back(), "14");
-        const std::size_t before = OutOneSlopes(*sim, list.command).size();
-        desk->Click(text);
-        for (const Stroke &stroke : row.strokes)
-            for (int i = 0; i < stroke.times; ++i)
-                desk->Key(stroke.key, stroke.modifiers);
-        if (row.pasteSelection) {
-            desk->DoubleClick(At(main, "TfmMain", list.frequency, true));
-            desk->Click(text, 2);
-        }
-        ASSERT_NO_FATAL_FAILURE(Marker());
-        const std::vector<std::string> slopes = OutOneSlopes(*sim, list.command);
-        const std::vector<std::string> sent(slopes.begin() + static_cast<std::ptrdiff_t>(before), slopes.end());
-        EXPECT_EQ(std::count(sent.begin(), sent.end(), "00"), 0) << "the filter went off\n" << sim->Output();
-        if (row.lastSlope)
-            EXPECT_TRUE(!sent.empty() && sent.back() == row.lastSlope) << sim->Output();
-        else
-            EXPECT_EQ(sent, std::vector<std::string>{}) << sim->Output();
+        const std::vector<std::string> sent = SlopesSentBy(list, [&] {
+            Type(row.strokes);
+            if (row.pasteSelection) {
+                desk->DoubleClick(At(main, "TfmMain", list.frequency, true));
+                desk->Click(At(main, "TfmMain", list.list, true) - QPoint(20, 0), 2);
+            }
+        });
+        ASSERT_FALSE(HasFatalFailure());
+        ExpectSent(sent, row.lastSlope);
+    }
+}
+
+// With the desktop's input method on (IBus with its pinyin engine, turned on in a box that composes),
+// a slope list composes nothing: the keys that would start a composition over its selected text
+// (and take that text away) reach its search as typed. Each row selects the whole text first; none
+// sends slope 0, and the list names a slope afterwards.
+struct ComposingKeys {
+    const char *name;
+    std::vector<Stroke> strokes;
+    const char *lastSlope;  // nullptr: none is sent
+};
+
+const ComposingKeys kComposingKeys[] = {
+    {.name = "b, then Esc", .strokes = {{.key = "b"}, {.key = "Escape"}}, .lastSlope = "01"},  // "BW -6"
+    {.name = "ni, then Space", .strokes = {{.key = "n"}, {.key = "i"}, {.key = "space"}}, .lastSlope = nullptr},
+    {.name = "b, then BackSpace", .strokes = {{.key = "b"}, {.key = "BackSpace"}}, .lastSlope = "01"},
+    {.name = "lr, then Return",
+     .strokes = {{.key = "l"}, {.key = "r"}, {.key = "Return"}},
+     .lastSlope = "05"},  // "LK -12"
+};
+
+TEST_P(SlopeListKeys, TheInputMethodComposesNothingThatSendsSlopeZero)
+{
+    const SlopeList &list = GetParam();
+    ASSERT_NO_FATAL_FAILURE(UseInputMethod());
+    StartConnected();
+    // Pinyin, turned on in Out 1's delay box.
+    desk->Click(At(main, "TfmMain", "rzbMenuDelay", true));
+    desk->Click(At(main, "TfmMain", "cvdDelayOut1", true));
+    ASSERT_NO_FATAL_FAILURE(ComposeWith("libpinyin"));
+    ASSERT_NO_FATAL_FAILURE(ShowFilterOn(list));
+    for (const ComposingKeys &row : kComposingKeys) {
+        SCOPED_TRACE(row.name);
+        QString shown;
+        const std::vector<std::string> sent = SlopesSentBy(list, [&] {
+            desk->Key("End");
+            desk->Key("Home", {"Shift_L"});
+            Type(row.strokes);
+            desk->ClearClipboard();
+            desk->Key("a", {"Control_L"});
+            desk->Key("c", {"Control_L"});
+            shown = desk->Clipboard();
+        });
+        ASSERT_FALSE(HasFatalFailure());
+        ExpectSent(sent, row.lastSlope);
+        EXPECT_TRUE(std::regex_match(shown.toStdString(), std::regex("(BW|BL|LK) -[0-9]+"))) << shown.toStdString();
     }
 }
 

@@ -6,6 +6,9 @@
 #include "device/GlobalConstants.h"
 #include "pages/CurveSynthesis.h"
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+
 #include <gtest/gtest.h>
 
 #include "platform/ui/Panel.h"
@@ -178,6 +181,48 @@ TEST_F(CrossoverEditorTest, NoEditingKeyInASlopeListTurnsItsFilterOff)
         EXPECT_EQ((filter.highPass ? x.HighPass : x.LowPass).Type, 4);
         EXPECT_EQ(combo.Text(), "BL -12");
     }
+}
+
+// The desktop's input method composes nothing in a slope list, whose whole text is selected when
+// it gets the focus: a composition under way would take that text away and turn the filter off.
+// Compositions that end with nothing (Esc, the last BackSpace) change nothing, committed Chinese is
+// refused, committed letters search as typed ones ("l" finds LK -12, "r" nothing more). Every
+// slope list of every channel.
+TEST_F(CrossoverEditorTest, NoCompositionInASlopeListTurnsItsFilterOff)
+{
+    // A composition under way (empty: it ended with nothing), then the text committed.
+    const auto compose = [](TRzComboBox &combo, std::initializer_list<const char *> preedits, const char *commit) {
+        for (const char *preedit : preedits) {
+            QInputMethodEvent composing(QString::fromUtf8(preedit), {});
+            QCoreApplication::sendEvent(combo.Widget(), &composing);
+        }
+        QInputMethodEvent committed;
+        committed.setCommitString(QString::fromUtf8(commit));
+        QCoreApplication::sendEvent(combo.Widget(), &committed);
+    };
+    for (int channel = ChInA; channel <= ChOut4; ++channel)
+        for (const bool highPass : {true, false}) {
+            SCOPED_TRACE(ChannelSuffix(channel).toStdString() + (highPass ? " high-pass" : " low-pass"));
+            TRzComboBox &combo = At<TRzComboBox>(highPass ? "rzcLowCutSlop" : "rzcHighCutSlop", channel);
+            combo.SetStyle(csDropDown);
+            combo.SetAllowEdit(false);
+            combo.SetText("LK -48");
+            combo.SetFocus();
+            ASSERT_EQ(combo.SelLength(), 6);
+            TakeFrames();
+
+            compose(combo, {"b", "", "n", "ni"}, "你");
+            compose(combo, {"b", "", "l", "lr"}, "lr");
+
+            const PassFilterRecord filter =
+                highPass ? form->Model.GetCrossover(channel).HighPass : form->Model.GetCrossover(channel).LowPass;
+            EXPECT_EQ(TakeFrames(), (std::vector<BSTM>{Frame(highPass ? HighPassCode : LowPassCode,
+                                                             {static_cast<std::uint8_t>(channel),
+                                                              static_cast<std::uint8_t>(filter.Freq & 0xFF),
+                                                              static_cast<std::uint8_t>(filter.Freq >> 8), 5})}));
+            EXPECT_EQ(filter.Type, 5);
+            EXPECT_EQ(combo.Text(), "LK -12");
+        }
 }
 
 TEST_F(CrossoverEditorTest, ALinkGroupStoresTheCrossoverForEveryMemberAndSendsOnce)

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPointingDevice>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -133,10 +134,14 @@ class InputFilter : public QObject {
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (gForwarding)
-            return false;
         auto *widget = qobject_cast<QWidget *>(watched);
         if (!widget)
+            return false;
+        // Whether the widget takes the input method is asked also while an event handed on to it
+        // runs: its caret moved (updateMicroFocus), and Qt asks again from there.
+        if (event->type() == QEvent::InputMethodQuery)
+            return InputMethodQuery(widget, static_cast<QInputMethodQueryEvent *>(event));
+        if (gForwarding)
             return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -157,8 +162,6 @@ public:
         case QEvent::FocusIn:
         case QEvent::FocusOut: return Focus(widget, static_cast<QFocusEvent *>(event));
         case QEvent::InputMethod: return InputMethod(widget, static_cast<QInputMethodEvent *>(event));
-        case QEvent::InputMethodQuery:
-            return InputMethodQuery(widget, static_cast<QInputMethodQueryEvent *>(event));
         case QEvent::Leave:
             if (!widget->window()->geometry().contains(QCursor::pos()))
                 Guard(widget, [] { TInputRouter::MouseLeft(); });
@@ -169,6 +172,12 @@ public:
     }
 
 private:
+    static bool TakesComposition(QWidget *widget)
+    {
+        const TWinControl *control = FindControlOfWidget(widget);
+        return !control || control->TakesComposition();
+    }
+
     template <class F>
     static void Guard(QWidget *widget, F f)
     {
@@ -259,9 +268,17 @@ private:
     // Text the desktop's input method composed goes the way typed text goes, to the focused
     // control (TInputRouter::Composed: key events, the control's typing rules). The composition
     // that is still going on (preedit) shows in the widget; a commit that replaces text around
-    // the caret is the widget's own business.
+    // the caret is the widget's own business. A control that takes no composition (it is asked
+    // for none, InputMethodQuery) shows none: a composition under way would replace its selected
+    // text in the widget before anything is committed. What is committed to it all the same is
+    // typed text.
     static bool InputMethod(QWidget *widget, QInputMethodEvent *e)
     {
+        if (!TakesComposition(widget)) {
+            if (const QString text = e->commitString(); !text.isEmpty())
+                Guard(widget, [&] { TInputRouter::Composed(text); });
+            return true;
+        }
         if (e->commitString().isEmpty() || e->replacementLength() != 0)
             return false;
         QInputMethodEvent endComposition;
@@ -271,11 +288,14 @@ private:
         return true;
     }
 
-    // While a chord key is on its way (ChordKeys), the focused widget takes no input method.
+    // While a chord key is on its way (ChordKeys), the focused widget takes no input method, nor
+    // does the widget of a control that takes no composition.
     static bool InputMethodQuery(QWidget *widget, QInputMethodQueryEvent *e)
     {
-        if (!gChordKey || !(e->queries() & Qt::ImEnabled))
+        static bool asking = false;  // the widget answers the query handed on to it
+        if (asking || !(e->queries() & Qt::ImEnabled) || (!gChordKey && TakesComposition(widget)))
             return false;
+        const QScopedValueRollback widgetAnswers(asking, true);
         ForwardEventToWidget(widget, e);
         e->setValue(Qt::ImEnabled, false);
         return true;

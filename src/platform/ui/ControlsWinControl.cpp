@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -364,6 +365,14 @@ void TWinControl::SetFocus()
     if (!CanFocus())
         throw EInvalidOperation(QStringLiteral("Cannot focus a disabled or invisible window"));
     TInputRouter::SetFocusedWindow(this);
+}
+
+void TWinControl::CompositionRuleChanged()
+{
+    // Qt asks the focused widget whether it takes the input method when the focus moves; here it
+    // has not moved.
+    if (Focused() && QGuiApplication::inputMethod())
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
 // ---- Window -------------------------------------------------------------------------------------------

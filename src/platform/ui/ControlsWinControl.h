@@ -83,6 +83,13 @@ class TWinControl : public TControl {
     // Focuses the control (EInvalidOperation when it cannot take the focus).
     virtual void SetFocus();
 
+    // ---- Input method ----
+    // Whether the desktop's input method composes in the control while it has the focus: true but
+    // for a control that takes no text of the user's own (a list that always names one of its
+    // items). The keys reach one that composes nothing as typed; a commit that still comes goes the
+    // way typed text goes, and a composition under way changes nothing in it (ControlsWidget.cpp).
+    virtual bool TakesComposition() const { return true; }
+
     // ---- Window ----
     // The window, made when there is none: the parents' windows first (each with the windows of
     // its visible children), then this one inside its parent's; hidden, while the control is.
@@ -200,6 +207,9 @@ protected:
     virtual void KeyDown(WORD &key, TShiftState shift);
     virtual void KeyUp(WORD &key, TShiftState shift);
     virtual void KeyPress(QChar &key);
+    // TakesComposition gives another answer now: the input method asks again, if the control has
+    // the focus.
+    void CompositionRuleChanged();
     virtual void DoEnter() { if (OnEnter) OnEnter(this); }
     virtual void DoExit() { if (OnExit) OnExit(this); }
 

@@ -159,6 +159,12 @@ TRzCustomComboBox::~TRzCustomComboBox()
 
 // ---- Properties ----------------------------------------------------------------------------------
 
+void TRzCustomComboBox::SetAllowEdit(bool value)
+{
+    if (StoreChanged(FAllowEdit, value))
+        CompositionRuleChanged();
+}
+
 void TRzCustomComboBox::SetReadOnly(bool value)
 {
     if (!StoreChanged(FReadOnly, value))

@@ -17,7 +17,9 @@
 // again; with the search text empty it beeps. Without AllowEdit the box keeps naming an item once
 // it names one: a Backspace whose shorter search text would find none (an empty one finds none)
 // and a Delete of the whole text beep and change nothing, and no Backspace, Delete, cut or paste
-// (nor the middle button's paste of the window system's selection) reaches the edit part.
+// (nor the middle button's paste of the window system's selection) reaches the edit part; nor does
+// the desktop's input method compose in it (TakesComposition), since a composition takes the
+// selected text away before anything is committed: its keys reach the search as typed.
 // Setting Text by code (csDropDown) selects the first item it begins with. An empty text
 // completes to nothing (every item begins with it). The key-press event comes once for each key,
 // before the search. Only a character that follows a system key (one pressed with Alt) with no
@@ -65,7 +67,9 @@ class TRzCustomComboBox : public TCustomComboBox {
 
     // ---- Typing ----
     bool AllowEdit() const { return FAllowEdit; }
-    void SetAllowEdit(bool value) { FAllowEdit = value; }
+    void SetAllowEdit(bool value);
+    // Not without AllowEdit.
+    bool TakesComposition() const override { return FAllowEdit; }
     // This box's own auto-completion (the framework's is always off).
     bool AutoComplete() const { return FAutoComplete; }
     void SetAutoComplete(bool value) { FAutoComplete = value; }

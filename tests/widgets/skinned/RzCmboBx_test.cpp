@@ -7,6 +7,7 @@
 #include "platform/runtime/TimerService.h"
 #include "platform/ui/ControlsInput.h"
 #include "platform/ui/ControlsRender.h"
+#include "platform/ui/ControlsWidget.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Forms.h"
@@ -79,6 +80,12 @@ struct Combos {
         combo->SetFocus();
         Restart();
     }
+    // The whole text selected with the keys, as the user selects it.
+    void SelectWholeText()
+    {
+        TInputRouter::Key(VK_END);
+        TInputRouter::Key(VK_HOME, {ssShift});
+    }
     // The slope list still names the item it named, its text as it was selected.
     void ExpectSlope(const char *text, int index, int selStart, int selLength) const
     {
@@ -107,6 +114,19 @@ struct Combos {
             c->SetFocus();
         for (QChar ch : text)
             TInputRouter::Key(ch.isLetter() ? static_cast<WORD>(ch.toUpper().unicode()) : 0, {}, ch);
+    }
+    // A composition of the desktop's input method under way in the focused box (empty: it ended
+    // with nothing committed, as Esc or a last BackSpace ends it), and the text it commits.
+    void Compose(const QString &preedit)
+    {
+        QInputMethodEvent composing(preedit, {});
+        QCoreApplication::sendEvent(combo->Widget(), &composing);
+    }
+    void Commit(const QString &text)
+    {
+        QInputMethodEvent committed;
+        committed.setCommitString(text);
+        QCoreApplication::sendEvent(combo->Widget(), &committed);
     }
     void Wheel(TRzComboBox *c, int delta)
     {
@@ -456,6 +476,50 @@ const KeyCase kKeyCases[] = {
          },
      .expected = {"combo click", "combo change"},
      .check = [](Combos &f) { EXPECT_EQ(f.combo->Text(), "BL -48"); }},
+    // The input method composes nothing in a slope list: a composition under way would take away
+    // the selected text before anything is committed. What is committed all the same is typed.
+    {.name = "slope list: a composition over the whole text that ends with nothing changes nothing",
+     .drive =
+         [](Combos &f) {
+             f.MakeSlopeList();
+             f.SelectWholeText();
+             for (const char *preedit : {"b", "", "n", "ni", ""})
+                 f.Compose(QString::fromLatin1(preedit));
+         },
+     .expected = {},
+     .check =
+         [](Combos &f) {
+             f.ExpectSlope("LK -48", 19, 0, 6);
+             EXPECT_EQ(f.Beeps(), 0);
+         }},
+    {.name = "slope list: committed Chinese is refused as a letter naming no slope is",
+     .drive =
+         [](Combos &f) {
+             f.MakeSlopeList();
+             f.SelectWholeText();
+             f.Compose("ni");
+             f.Commit(QString::fromUtf8("你"));
+         },
+     .expected = {"combo key 你"},
+     .check =
+         [](Combos &f) {
+             f.ExpectSlope("LK -48", 19, 0, 6);
+             EXPECT_EQ(f.Beeps(), 1);
+         }},
+    {.name = "slope list: committed letters search as typed ones",
+     .drive =
+         [](Combos &f) {
+             f.MakeSlopeList();
+             f.SelectWholeText();
+             f.Compose("lr");
+             f.Commit("lr");
+         },
+     .expected = {"combo key l", "combo click", "combo change", "combo key l", "combo match", "combo key r"},
+     .check =
+         [](Combos &f) {
+             f.ExpectSlope("LK -12", 4, 1, 5);
+             EXPECT_EQ(f.Beeps(), 1);
+         }},
     {.name = "with AllowEdit Backspace empties the search and the box names no item",
      .drive =
          [](Combos &f) {
@@ -505,6 +569,30 @@ TEST_P(ComboKeys, EventsAndState)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, ComboKeys, ::testing::ValuesIn(kKeyCases), stdtest::ParamName());
+
+// The desktop's input method asks the focused widget whether it takes a composition: a slope list
+// says no, and so keys reach its search as typed; a box that takes text of the user's own says yes.
+// Qt asks again whenever the caret moves, also while an event handed on to the widget runs.
+TEST(RzComboBox, OnlyABoxThatTakesTextOfItsOwnTakesTheInputMethod)
+{
+    Combos f;
+    const auto takesInputMethod = [&f](bool handedOn) {
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        if (handedOn)
+            ForwardEventToWidget(f.combo->Widget(), &query);
+        else
+            QCoreApplication::sendEvent(f.combo->Widget(), &query);
+        return query.value(Qt::ImEnabled).toBool();
+    };
+    for (const bool handedOn : {false, true}) {
+        SCOPED_TRACE(handedOn ? "asked while an event is handed on" : "asked");
+        f.combo->SetAllowEdit(true);
+        f.combo->SetFocus();
+        EXPECT_TRUE(takesInputMethod(handedOn));
+        f.MakeSlopeList();
+        EXPECT_FALSE(takesInputMethod(handedOn));
+    }
+}
 
 // A character passes the search unlooked-up only right after a system key: after an Alt chord a
 // plain key down (End) ends that, and a letter matching no item is refused as ever. Text the input
