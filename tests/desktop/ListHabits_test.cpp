@@ -173,21 +173,19 @@ protected:
         ASSERT_TRUE(Until([&] { return OutOneSlopes(*sim, list.command) == std::vector<std::string>{"14"}; }))
             << sim->Output();
     }
-    // The slopes sent from LK -48 on by `keys`, typed after a click into the list's text, up to the
-    // marker.
-    std::vector<std::string> SlopesSentBy(const SlopeList &list, const std::function<void()> &keys)
+    // The slopes sent (into `sent`) from LK -48 on by `keys`, typed after a click into the list's
+    // text (the point it is given), up to the marker.
+    void SlopesSentBy(const SlopeList &list, const std::function<void(QPoint)> &keys, std::vector<std::string> &sent)
     {
         const QPoint text = At(main, "TfmMain", list.list, true) - QPoint(20, 0);
-        ChooseLastSlope(text);
-        if (HasFatalFailure())
-            return {};
-        EXPECT_EQ(OutOneSlopes(*sim, list.command).back(), "14");
+        ASSERT_NO_FATAL_FAILURE(ChooseLastSlope(text));
+        ASSERT_EQ(OutOneSlopes(*sim, list.command).back(), "14");
         const std::size_t before = OutOneSlopes(*sim, list.command).size();
         desk->Click(text);
-        keys();
-        Marker();
+        keys(text);
+        ASSERT_NO_FATAL_FAILURE(Marker());
         const std::vector<std::string> slopes = OutOneSlopes(*sim, list.command);
-        return {slopes.begin() + static_cast<std::ptrdiff_t>(before), slopes.end()};
+        sent.assign(slopes.begin() + static_cast<std::ptrdiff_t>(before), slopes.end());
     }
     void Type(const std::vector<Stroke> &strokes)
     {
@@ -213,14 +211,17 @@ TEST_P(SlopeListKeys, NoEditingKeySendsSlopeZeroAndUpStillChooses)
     ASSERT_NO_FATAL_FAILURE(ShowFilterOn(list));
     for (const SlopeKeys &row : kSlopeKeys) {
         SCOPED_TRACE(row.name);
-        const std::vector<std::string> sent = SlopesSentBy(list, [&] {
-            Type(row.strokes);
-            if (row.pasteSelection) {
-                desk->DoubleClick(At(main, "TfmMain", list.frequency, true));
-                desk->Click(At(main, "TfmMain", list.list, true) - QPoint(20, 0), 2);
-            }
-        });
-        ASSERT_FALSE(HasFatalFailure());
+        std::vector<std::string> sent;
+        ASSERT_NO_FATAL_FAILURE(SlopesSentBy(
+            list,
+            [&](QPoint text) {
+                Type(row.strokes);
+                if (row.pasteSelection) {
+                    desk->DoubleClick(At(main, "TfmMain", list.frequency, true));
+                    desk->Click(text, 2);
+                }
+            },
+            sent));
         ExpectSent(sent, row.lastSlope);
     }
 }
@@ -257,16 +258,19 @@ TEST_P(SlopeListKeys, TheInputMethodComposesNothingThatSendsSlopeZero)
     for (const ComposingKeys &row : kComposingKeys) {
         SCOPED_TRACE(row.name);
         QString shown;
-        const std::vector<std::string> sent = SlopesSentBy(list, [&] {
-            desk->Key("End");
-            desk->Key("Home", {"Shift_L"});
-            Type(row.strokes);
-            desk->ClearClipboard();
-            desk->Key("a", {"Control_L"});
-            desk->Key("c", {"Control_L"});
-            shown = desk->Clipboard();
-        });
-        ASSERT_FALSE(HasFatalFailure());
+        std::vector<std::string> sent;
+        ASSERT_NO_FATAL_FAILURE(SlopesSentBy(
+            list,
+            [&](QPoint) {
+                desk->Key("End");
+                desk->Key("Home", {"Shift_L"});
+                Type(row.strokes);
+                desk->ClearClipboard();
+                desk->Key("a", {"Control_L"});
+                desk->Key("c", {"Control_L"});
+                shown = desk->Clipboard();
+            },
+            sent));
         ExpectSent(sent, row.lastSlope);
         EXPECT_TRUE(std::regex_match(shown.toStdString(), std::regex("(BW|BL|LK) -[0-9]+"))) << shown.toStdString();
     }

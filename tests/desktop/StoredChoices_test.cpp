@@ -53,23 +53,21 @@ protected:
         Focus(main);
     }
 
-    // The work modes sent while `choose` acts on the Test Tone dialog (the window it is given),
-    // opened with Alt+T and closed with Exit; the marker then follows on the same link, so every
-    // frame the dialog made has come before it.
-    std::vector<std::string> WorkModesSent(const std::function<void(Window)> &choose)
+    // The work modes sent (into `sent`) while `choose` acts on the Test Tone dialog (the window it
+    // is given), opened with Alt+T and closed with Exit; the marker then follows on the same link,
+    // so every frame the dialog made has come before it.
+    void WorkModesSent(const std::function<void(Window)> &choose, std::vector<std::string> &sent)
     {
         desk->Key("t", {"Alt_L"});
         const Window test = Opened("Input Signal Select");
-        EXPECT_NE(test, 0u);
-        if (test == 0)
-            return {};
+        ASSERT_NE(test, 0u);
         const std::size_t before = Received(*sim, "WORK_MODE").size();
         choose(test);
         desk->Click(At(test, "TfmTest", "bnExit"));
-        EXPECT_TRUE(Until([&] { return desk->Find("Input Signal Select") == 0; }));
-        SendMarker();
-        const auto sent = Received(*sim, "WORK_MODE");
-        return {sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end()};
+        ASSERT_TRUE(Until([&] { return desk->Find("Input Signal Select") == 0; }));
+        ASSERT_NO_FATAL_FAILURE(SendMarker());
+        const auto all = Received(*sim, "WORK_MODE");
+        sent.assign(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
     }
 
     // A preset list opened by the main window's button (bStore, bRecall) and shown with the title.
@@ -188,12 +186,15 @@ TEST_F(StoredChoices, AChineseNameComesBackWholeAfterARestart)
 TEST_F(StoredChoices, TheArrowKeysChooseTheTestSignal)
 {
     StartConnected();
-    const std::vector<std::string> sent = WorkModesSent([&](Window test) {
-        desk->Click(At(test, "TfmTest", "rbAnalogIn") - QPoint(40, 0));  // checked already: focused, nothing sent
-        desk->Key("Down");
-        desk->Key("Down");
-        desk->Key("Up");
-    });
+    std::vector<std::string> sent;
+    ASSERT_NO_FATAL_FAILURE(WorkModesSent(
+        [&](Window test) {
+            desk->Click(At(test, "TfmTest", "rbAnalogIn") - QPoint(40, 0));  // checked already: focused, nothing sent
+            desk->Key("Down");
+            desk->Key("Down");
+            desk->Key("Up");
+        },
+        sent));
     EXPECT_EQ(sent, (std::vector<std::string>{"01 00", "02 00", "01 00"}));
 }
 
@@ -203,11 +204,14 @@ TEST_F(StoredChoices, TheArrowKeysChooseTheTestSignal)
 TEST_F(StoredChoices, SpaceChoosesTheTestSignalAPressSlidOffOnlyFocused)
 {
     StartConnected();
-    const std::vector<std::string> sent = WorkModesSent([&](Window test) {
-        const QPoint whiteNoise = At(test, "TfmTest", "rbWhiteNoise") - QPoint(40, 0);
-        desk->Drag(whiteNoise, whiteNoise + QPoint(170, 0));  // to the empty right of the group
-        desk->Key("space");
-    });
+    std::vector<std::string> sent;
+    ASSERT_NO_FATAL_FAILURE(WorkModesSent(
+        [&](Window test) {
+            const QPoint whiteNoise = At(test, "TfmTest", "rbWhiteNoise") - QPoint(40, 0);
+            desk->Drag(whiteNoise, whiteNoise + QPoint(170, 0));  // to the empty right of the group
+            desk->Key("space");
+        },
+        sent));
     EXPECT_EQ(sent, std::vector<std::string>{"02 00"});
 }
 
