@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,23 +34,33 @@ namespace desktop {
 
 namespace {
 
-constexpr int kDisplayFd = 9;  // where the server writes its display number (-displayfd)
+constexpr int kDisplayFd = 9;  // where the server writes its display number once it takes clients
 
-// Starts Xvfb on a free display and answers its display number, or -1.
-int StartServer(const std::string &folder, pid_t &pid)
+// The display numbers the tests' servers take, each reserved by a lock on a file of its own. The
+// server's own way of finding a free display (-displayfd alone) looks for a socket that answers,
+// and the desktop tests run side by side in network namespaces of their own, where one server's
+// socket cannot be seen from the next: each would take :0, and they would meet on the files named
+// after it (the compiled keymap, the socket's path). The lock holds across namespaces.
+constexpr int kFirstDisplay = 20;
+constexpr int kLastDisplay = 299;
+
+// Starts Xvfb on display `number` and answers whether it takes clients there. It fails when
+// another server holds the number (one started by others, which take no lock of ours).
+bool StartServerOn(int number, const std::string &folder, pid_t &pid)
 {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
-        return -1;
+        return false;
     const std::string log = folder + "/xvfb.log";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], kDisplayFd);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    std::vector<std::string> args = {"Xvfb",      "-displayfd", std::to_string(kDisplayFd),
-                                     "-screen",   "0",          "1400x900x24",
-                                     "-nolisten", "tcp",        "-noreset"};
+    const std::string display = ":" + std::to_string(number);
+    std::vector<std::string> args = {"Xvfb",    display,   "-displayfd",  std::to_string(kDisplayFd),
+                                     "-screen", "0",       "1400x900x24", "-nolisten",
+                                     "tcp",     "-noreset"};
     std::vector<char *> argv;
     for (std::string &a : args)
         argv.push_back(a.data());
@@ -60,19 +71,47 @@ int StartServer(const std::string &folder, pid_t &pid)
     if (rc != 0) {
         close(fds[0]);
         pid = -1;
-        return -1;
+        return false;
     }
-    std::string number;
+    std::string said;
     pollfd p{fds[0], POLLIN, 0};
-    while (number.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0) {
+    while (said.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0) {
         char buffer[16];
         const ssize_t n = read(fds[0], buffer, sizeof buffer);
         if (n <= 0)
             break;
-        number.append(buffer, static_cast<std::size_t>(n));
+        said.append(buffer, static_cast<std::size_t>(n));
     }
     close(fds[0]);
-    return number.empty() || number.find('\n') == std::string::npos ? -1 : std::stoi(number);
+    if (said == std::to_string(number) + "\n")
+        return true;
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    pid = -1;
+    return false;
+}
+
+// Starts Xvfb on a display no other desktop of the tests holds and answers its number, or -1.
+// `lock` is the open file whose lock reserves the number, for as long as it stays open.
+int StartServer(const std::string &folder, pid_t &pid, int &lock)
+{
+    for (int number = kFirstDisplay; number <= kLastDisplay; ++number) {
+        const std::string path = "/tmp/.trov-desktop-" + std::to_string(number) + ".lock";
+        const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0)
+            continue;
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            close(fd);
+            continue;
+        }
+        if (StartServerOn(number, folder, pid)) {
+            lock = fd;
+            return number;
+        }
+        close(fd);
+    }
+    return -1;
 }
 
 // The window manager's settings as installed, less its key for a window's menu (Alt+Space) and its
@@ -197,7 +236,7 @@ bool Until(const std::function<bool()> &done, int ms)
 
 Desktop::Desktop(const std::string &folder)
 {
-    const int number = StartServer(folder, server_);
+    const int number = StartServer(folder, server_, displayLock_);
     if (number < 0)
         return;
     display_ = ":" + std::to_string(number);
@@ -231,6 +270,8 @@ Desktop::~Desktop()
         int status = 0;
         ::waitpid(server_, &status, 0);
     }
+    if (displayLock_ >= 0)
+        close(displayLock_);
 }
 
 void Desktop::Settle() const
@@ -283,6 +324,20 @@ Window Desktop::Find(const QString &title) const
         if (Title(w).startsWith(title) && Mapped(w))
             return w;
     return 0;
+}
+
+Window Desktop::FindUnmapped(const QString &title) const
+{
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(x_, DefaultRootWindow(x_), &root, &parent, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && found == 0; ++i)
+        if (!Mapped(children[i]) && Title(children[i]).startsWith(title))
+            found = children[i];
+    XFree(children);
+    return found;
 }
 
 Window Desktop::WaitWindow(const QString &title, int ms) const
@@ -367,6 +422,19 @@ void Desktop::OwnSelection(const char *name)
 {
     const ::Window owner = XCreateSimpleWindow(x_, DefaultRootWindow(x_), -10, -10, 1, 1, 0, 0, 0);
     XSetSelectionOwner(x_, AtomOf(x_, name), owner, CurrentTime);
+    Settle();
+}
+
+void Desktop::RequestActivation(Window w)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = w;
+    event.xclient.message_type = AtomOf(x_, "_NET_ACTIVE_WINDOW");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1;  // from an application
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x_, DefaultRootWindow(x_), False, SubstructureRedirectMask | StructureNotifyMask, &event);
     Settle();
 }
 

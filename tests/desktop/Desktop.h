@@ -1,8 +1,8 @@
 #pragma once
-// A real desktop for the editor: an X server of its own (Xvfb on a free display) with the openbox
-// window manager, and a client of the tests' own that sends real input through the XTest
-// extension and reads what the window manager and the windows tell the X server (titles, owners,
-// stacking, allowed actions, pixels, the clipboard's text). The window manager keeps its installed
+// A real desktop for the editor: an X server of its own (Xvfb on a display no other desktop here
+// holds) with the openbox window manager, and a client of the tests' own that sends real input
+// through the XTest extension and reads what the window manager and the windows tell the X server
+// (titles, owners, stacking, allowed actions, pixels, the clipboard's text). The window manager keeps its installed
 // keys but Alt+Space (its window menu) and those with Super, which go on to the programs as any
 // other chord.
 // Everything ends with the object.
@@ -56,6 +56,9 @@ public:
     QString Title(Window w) const;
     // The first managed, mapped window whose title is `title`; 0 when none.
     Window Find(const QString &title) const;
+    // A top-level window that is not mapped (one the program made and hid, or has not shown yet)
+    // whose title is `title`; 0 when none.
+    Window FindUnmapped(const QString &title) const;
     // The same, waiting for it.
     Window WaitWindow(const QString &title, int ms = 10000) const;
     // Its client area on the screen.
@@ -77,6 +80,10 @@ public:
     // Takes a selection for the rest of the desktop's life, as the program that announces a
     // service does (a compositing manager owns _NET_WM_CM_S0).
     void OwnSelection(const char *name);
+    // Asks for a window to be made the active one, as a program asks for its own windows and a
+    // pager for any: a _NET_ACTIVE_WINDOW message to the root window, which the window manager and
+    // every program watching the root window's structure get.
+    void RequestActivation(Window w);
 
     // ---- Input (XTest) ----
     void MoveTo(QPoint screen);
@@ -141,6 +148,7 @@ private:
 
     std::string display_;
     pid_t server_ = -1;
+    int displayLock_ = -1;  // the open file whose lock reserves the display's number
     std::unique_ptr<ChildProcess> wm_;
     _XDisplay *x_ = nullptr;
     Window requestor_ = 0;  // the window the clipboard's owner answers to

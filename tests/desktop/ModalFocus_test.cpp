@@ -1,5 +1,6 @@
 // A dialog shown modally starts with the focus in its first field, however it was opened and
-// whatever had the focus when it last closed: the keys the user types land there.
+// whatever had the focus when it last closed: the keys the user types land there. A dialog that is
+// hidden never takes them.
 
 #include "desktop/Editor.h"
 
@@ -45,6 +46,22 @@ TEST_F(Editor, TheIdDialogOpenedFromTheMenuTakesTheTypedIdInItsFirstField)
     desk->Click(At(main, "TfmMain", "rzbMenuLink", true));
     EXPECT_TRUE(Until([&] { return Received(*sim, "LEVELS").size() >= 2; }, 30000)) << sim->Output();
     EXPECT_NE(sim->Output().find("10 02 00 09"), std::string::npos) << "requests go to ID 9";
+}
+
+TEST_F(Editor, TheKeysStayWithTheActiveWindowWhenAHiddenDialogIsAskedToBeActive)
+{
+    // A dialog shown and hidden again before the window system put it on the screen (the progress
+    // window of a read that ended at once, on a busy desktop) is asked to be active once it comes
+    // there: the request reaches the editor too, through the root window, as a pager's would. The
+    // hidden Connect dialog asked for so, the main window keeps the keys: its menu opens from the
+    // keyboard.
+    StartConnected();
+    const Window connect = desk->FindUnmapped("Connect");
+    ASSERT_NE(connect, 0u);
+    desk->RequestActivation(connect);
+    Focus(main);
+    Menu(6);  // Channel Name
+    EXPECT_NE(Opened("Channel Name"), 0u);
 }
 
 }  // namespace

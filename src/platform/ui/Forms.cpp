@@ -11,17 +11,18 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/ui/Application.h"
 #include "platform/runtime/ClassBuilder.h"
+#include "platform/runtime/FormReader.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/ControlsInput.h"
 #include "platform/ui/ControlsWidget.h"
 #include "platform/ui/DialogButton.h"
-#include "platform/runtime/FormReader.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/NativeControl.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "platform/ui/WindowFrame.h"
+#include "platform/ui/X11WindowSystem.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ public:
     {
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_DeleteOnClose, false);
+        X11KeepHiddenWindowsInactive();
     }
 
     // The form lets go of its window: what Qt delivers to the window from now on is ignored.

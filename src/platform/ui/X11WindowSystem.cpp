@@ -1,9 +1,11 @@
 #include "platform/ui/X11WindowSystem.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QWindow>
 
 #ifdef TROV_HAVE_XCB
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -45,8 +47,49 @@ xcb_atom_t InternAtom(xcb_connection_t *c, const std::string &name, bool onlyIfE
     return atom ? atom->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
+// Drops the program's own request to activate a window it has hidden (X11KeepHiddenWindowsInactive).
+class HiddenWindowActivation : public QAbstractNativeEventFilter {
+public:
+    explicit HiddenWindowActivation(xcb_atom_t activeWindow) : activeWindow_(activeWindow) {}
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto *request = reinterpret_cast<const xcb_client_message_event_t *>(event);
+        if (request->type != activeWindow_)
+            return false;
+        const auto windows = QGuiApplication::allWindows();
+        const auto target = std::find_if(windows.begin(), windows.end(), [&](QWindow *w) {
+            return w->handle() && static_cast<xcb_window_t>(w->winId()) == request->window;
+        });
+        return target != windows.end() && !(*target)->isVisible();
+    }
+
+private:
+    xcb_atom_t activeWindow_;
+};
+
 }  // namespace
 #endif
+
+void X11KeepHiddenWindowsInactive()
+{
+#ifdef TROV_HAVE_XCB
+    static bool installed = false;
+    auto *x11 = X11();
+    if (installed || !x11)
+        return;
+    const xcb_atom_t activeWindow = InternAtom(x11->connection(), "_NET_ACTIVE_WINDOW", false);
+    if (activeWindow == XCB_ATOM_NONE)
+        return;
+    installed = true;
+    qGuiApp->installNativeEventFilter(new HiddenWindowActivation(activeWindow));
+#endif
+}
 
 bool X11CompositingManagerRuns()
 {
