@@ -2,9 +2,9 @@
 // A real desktop for the editor: an X server of its own (Xvfb on a display no other desktop here
 // holds) with the openbox window manager, and a client of the tests' own that sends real input
 // through the XTest extension and reads what the window manager and the windows tell the X server
-// (titles, owners, stacking, allowed actions, pixels, the clipboard's text). The window manager keeps its installed
-// keys but Alt+Space (its window menu) and those with Super, which go on to the programs as any
-// other chord.
+// (titles, owners, stacking, allowed actions, pixels, the clipboard's text). The window manager
+// keeps its installed keys but Alt+Space (its window menu) and those with Super, which go on to the
+// programs as any other chord.
 // Everything ends with the object.
 //
 //   Desktop desk(folder);

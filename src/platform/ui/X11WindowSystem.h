@@ -18,11 +18,11 @@ bool X11CompositingManagerRuns();
 
 // Keeps Qt from taking a hidden window for the active one. Qt asks the window manager to activate a
 // window it showed once the window system tells it the window is on the screen, also when the
-// program has hidden the window meanwhile (shown and hidden again while the window manager was busy),
-// and takes its own request, which reaches it through the root window, for the activation itself:
-// every key then goes to the hidden window while the window manager shows another one active.
-// Drops such a request to activate a window that is hidden. Installed once for the program; nothing
-// off X or in a build without the XCB library.
+// program has hidden the window meanwhile (hidden before the program read that news, as a busy
+// program may), and takes its own request, which reaches it through the root window, for the
+// activation itself: every key then goes to the hidden window while the window manager shows
+// another one active. Drops such a request to activate a window that is hidden. Installed once for
+// the program; nothing off X or in a build without the XCB library.
 void X11KeepHiddenWindowsInactive();
 
 // Sets the 32-bit property `name` of the window, of the type of the same name, to `values`
