@@ -158,15 +158,6 @@ protected:
             StartConnected();
     }
 
-    // The focused box's whole text, as Ctrl+A and Ctrl+C copy it.
-    QString Copied()
-    {
-        desk->ClearClipboard();
-        desk->Key("a", {"Control_L"});
-        desk->Key("c", {"Control_L"});
-        return desk->Clipboard();
-    }
-
     // The chord, then the keys after it.
     void Press(const Chord &chord)
     {
@@ -254,18 +245,6 @@ protected:
     {
         return desk->ClientRect(main).topLeft() + QPoint(0, kMenuBarHeight) +
                ControlRect(Form("TfmMain"), QStringLiteral("peqPeqOut1")).topLeft() + QPoint(x, y);
-    }
-
-    // The Channel Name dialog, from the menu bar: F10, Right six times, Enter. In A's name has the
-    // focus, selected.
-    Window OpenChannelNames()
-    {
-        Focus(main);
-        desk->Key("F10");
-        for (int i = 0; i < 6; ++i)
-            desk->Key("Right");
-        desk->Key("Return");
-        return Opened("Channel Name");
     }
 
     // Set sends the names that changed and closes the dialog; then the marker.

@@ -162,6 +162,27 @@ protected:
             ADD_FAILURE() << title << " shown but never active";
         return w;
     }
+    // The focused box's whole text, as Ctrl+A and Ctrl+C copy it.
+    QString Copied()
+    {
+        desk->ClearClipboard();
+        desk->Key("a", {"Control_L"});
+        desk->Key("c", {"Control_L"});
+        return desk->Clipboard();
+    }
+
+    // The Channel Name dialog, from the menu bar: F10, Right six times, Enter. In A's name has the
+    // focus, selected.
+    Window OpenChannelNames()
+    {
+        Focus(main);
+        desk->Key("F10");
+        for (int i = 0; i < 6; ++i)
+            desk->Key("Right");
+        desk->Key("Return");
+        return Opened("Channel Name");
+    }
+
     // A top-level entry of the main menu by keyboard: Alt, then Right `index` times, then Enter.
     void Menu(int index)
     {

@@ -229,7 +229,7 @@ TEST_P(SlopeListKeys, NoEditingKeySendsSlopeZeroAndUpStillChooses)
 // With the desktop's input method on (IBus with its pinyin engine, turned on in a box that composes),
 // a slope list composes nothing: the keys that would start a composition over its selected text
 // (and take that text away) reach its search as typed. Each row selects the whole text first; none
-// sends slope 0, and the list names a slope afterwards.
+// sends slope 0, and the list names a slope afterwards. A name box focused after the list composes.
 struct ComposingKeys {
     const char *name;
     std::vector<Stroke> strokes;
@@ -265,15 +265,18 @@ TEST_P(SlopeListKeys, TheInputMethodComposesNothingThatSendsSlopeZero)
                 desk->Key("End");
                 desk->Key("Home", {"Shift_L"});
                 Type(row.strokes);
-                desk->ClearClipboard();
-                desk->Key("a", {"Control_L"});
-                desk->Key("c", {"Control_L"});
-                shown = desk->Clipboard();
+                shown = Copied();
             },
             sent));
         ExpectSent(sent, row.lastSlope);
         EXPECT_TRUE(std::regex_match(shown.toStdString(), std::regex("(BW|BL|LK) -[0-9]+"))) << shown.toStdString();
     }
+    // A name box, focused next, composes again: after In A's name, "ni" and Space commit 你.
+    ASSERT_NE(OpenChannelNames(), 0u);
+    desk->Key("End");
+    desk->Type("ni");
+    desk->Key("space");
+    EXPECT_EQ(Copied().toStdString(), "InA你");
 }
 
 INSTANTIATE_TEST_SUITE_P(OutOne, SlopeListKeys, ::testing::ValuesIn(kSlopeLists),

@@ -97,15 +97,6 @@ protected:
         return shown;
     }
 
-    // The focused box's whole text, as Ctrl+A and Ctrl+C copy it.
-    QString Copied()
-    {
-        desk->ClearClipboard();
-        desk->Key("a", {"Control_L"});
-        desk->Key("c", {"Control_L"});
-        return desk->Clipboard();
-    }
-
     // OK of the name dialog: the name goes out, then the store into `preset` (two hex digits),
     // which comes after the name's acknowledgement: every name frame of the store has come by then.
     void StoreWithOk(Window nameDialog, const std::string &preset)
