@@ -287,18 +287,24 @@ std::vector<Window> Desktop::Stacking() const
     return PropertyItems(x_, DefaultRootWindow(x_), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
 }
 
-int Desktop::Popups() const
+std::vector<Window> Desktop::TopLevels() const
 {
     ::Window root = 0, parent = 0, *children = nullptr;
     unsigned int count = 0;
     if (!XQueryTree(x_, DefaultRootWindow(x_), &root, &parent, &children, &count))
-        return 0;
-    int popups = 0;
-    for (unsigned int i = 0; i < count; ++i) {
-        XWindowAttributes a;
-        popups += XGetWindowAttributes(x_, children[i], &a) && a.override_redirect && a.map_state == IsViewable;
-    }
+        return {};
+    std::vector<Window> windows(children, children + count);
     XFree(children);
+    return windows;
+}
+
+int Desktop::Popups() const
+{
+    int popups = 0;
+    for (Window w : TopLevels()) {
+        XWindowAttributes a;
+        popups += XGetWindowAttributes(x_, w, &a) && a.override_redirect && a.map_state == IsViewable;
+    }
     return popups;
 }
 
@@ -328,16 +334,10 @@ Window Desktop::Find(const QString &title) const
 
 Window Desktop::FindUnmapped(const QString &title) const
 {
-    ::Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(x_, DefaultRootWindow(x_), &root, &parent, &children, &count))
-        return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < count && found == 0; ++i)
-        if (!Mapped(children[i]) && Title(children[i]).startsWith(title))
-            found = children[i];
-    XFree(children);
-    return found;
+    for (Window w : TopLevels())
+        if (!Mapped(w) && Title(w).startsWith(title))
+            return w;
+    return 0;
 }
 
 Window Desktop::WaitWindow(const QString &title, int ms) const

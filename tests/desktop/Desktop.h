@@ -139,6 +139,8 @@ public:
 
 private:
     void Settle() const;
+    // The root window's children, mapped or not: every top-level window, popups and frames too.
+    std::vector<Window> TopLevels() const;
     // Takes the key events the watched window got so far: how many were presses of `code`.
     int TakeWatchedPresses(unsigned code);
     // The key that makes a keysym on the layout in force.
