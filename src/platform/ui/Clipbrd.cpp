@@ -39,12 +39,12 @@ public:
     void Clear() override { QGuiApplication::clipboard()->clear(); }
 };
 
-TClipboardBackend *testBackend = nullptr;
+TClipboardBackend *testClipboardBackend = nullptr;
 
 TClipboardBackend &Backend()
 {
     static QtClipboardBackend system;
-    return testBackend ? *testBackend : system;
+    return testClipboardBackend ? *testClipboardBackend : system;
 }
 
 // Registered names by number - 0xC000 (GUI thread).
@@ -150,7 +150,7 @@ TClipboard *Clipboard()
 
 void SetClipboardBackend(TClipboardBackend *backend)
 {
-    testBackend = backend;
+    testClipboardBackend = backend;
 }
 
 // ---- TMemoryClipboardBackend -------------------------------------------------------------------

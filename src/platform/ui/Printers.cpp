@@ -205,7 +205,7 @@ void TPrinter::Abort()
 
 namespace {
 
-TPrinterBackend *testBackend = nullptr;
+TPrinterBackend *testPrinterBackend = nullptr;
 
 std::unique_ptr<TPrinter> &ThePrinter()
 {
@@ -219,14 +219,14 @@ TPrinter *Printer()
 {
     std::unique_ptr<TPrinter> &printer = ThePrinter();
     if (!printer)
-        printer = std::make_unique<TPrinter>(testBackend ? testBackend : &SystemPrinterBackend());
+        printer = std::make_unique<TPrinter>(testPrinterBackend ? testPrinterBackend : &SystemPrinterBackend());
     return printer.get();
 }
 
 void SetPrinterBackend(TPrinterBackend *backend)
 {
     ThePrinter().reset();
-    testBackend = backend;
+    testPrinterBackend = backend;
 }
 
 // ---- Recording back-end ------------------------------------------------------------------------
