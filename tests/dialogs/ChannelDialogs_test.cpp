@@ -8,6 +8,8 @@
 #include "platform/ui/Label.h"
 #include "widgets/skinned/RzBmpBtn.h"
 
+#include <functional>
+
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -60,6 +62,43 @@ TEST_F(CopyTest, ARowWhoseBoxShowsTypedTextCopiesNothing)
     Type(fmCopy->cbInSource, "X");
     Press(fmCopy->bnInChCopy);
     EXPECT_EQ(host.calls, (Calls{"CopyChannel(0,1,true)"}));
+}
+
+// Each copy button copies once for a Space pressed and released on it, at the release: a Shift
+// tapped while Space is held changes nothing, Esc cancels the push and so does the focus leaving,
+// so no key let go later copies.
+TEST_F(CopyTest, ACopyButtonCopiesOnlyForASpacePressedAndReleasedOnIt)
+{
+    const struct {
+        const char *name;
+        std::function<void()> whileHeld;   // keys while Space is held
+        std::function<void()> afterwards;  // keys once it has come up
+        std::size_t copies;
+    } rows[] = {
+        {"Space tapped", [] {}, [] {}, 1},
+        {"Shift tapped while Space is held", [] { TInputRouter::Key(VK_SHIFT, {ssShift}); }, [] {}, 1},
+        {"Esc tapped while Space is held", [] { TInputRouter::Key(VK_ESCAPE); }, [] {}, 0},
+        {"Tab away, Space up there, Shift+Tab back", [] { TInputRouter::Key(VK_TAB); },
+         [] {
+             TInputRouter::KeyDown(VK_SHIFT, {ssShift});
+             TInputRouter::Key(VK_TAB, {ssShift});
+             TInputRouter::KeyUp(VK_SHIFT, {});
+         },
+         0},
+    };
+    for (TRzBmpButton *button : {fmCopy->bnInChCopy, fmCopy->bnOutChCopy})
+        for (const auto &row : rows) {
+            SCOPED_TRACE(button->Name().toStdString() + ": " + row.name);
+            host.calls.clear();
+            button->SetFocus();
+            TInputRouter::KeyDown(VK_SPACE, {});
+            row.whileHeld();
+            EXPECT_EQ(host.calls, Calls{}) << "copied before Space came up";
+            TInputRouter::KeyUp(VK_SPACE, {});
+            row.afterwards();
+            EXPECT_TRUE(button->Focused());
+            EXPECT_EQ(host.calls.size(), row.copies);
+        }
 }
 
 // ---- Channel names: all six -------------------------------------------------------------------

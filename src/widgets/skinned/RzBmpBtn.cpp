@@ -330,6 +330,8 @@ void TRzBmpButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
     if (!FDragging)
         return;
     FDragging = false;
+    // One press is tracked, whether Space or the mouse started it: it ends here.
+    FSpacePush.Cancel();
     const bool inside = x >= 0 && x < ClientWidth() && y >= 0 && y <= ClientHeight();
     UpdateExclusive();
     DoRelease(inside);
@@ -357,24 +359,39 @@ void TRzBmpButton::KeyDown(WORD &key, TShiftState shift)
     inherited::KeyDown(key, shift);
     if (key == VK_RETURN) {
         Click();
+        return;
     }
-    else if (key == VK_SPACE && Enabled()) {
+    if (!Enabled())
+        return;
+    switch (FSpacePush.KeyDown(key, shift)) {
+    case SpacePush::Change::Armed:
         if (!FDown) {
             FState = bsDown;
             Repaint();
         }
         FDragging = true;
+        break;
+    case SpacePush::Change::Cancelled: CancelPress(); break;
+    case SpacePush::Change::None: break;
     }
 }
 
 void TRzBmpButton::KeyUp(WORD &key, TShiftState shift)
 {
     inherited::KeyUp(key, shift);
-    if (!FDragging)
+    // Only the Space that armed the button releases it; a Space release always counts as inside.
+    if (!FSpacePush.KeyUp(key))
         return;
     FDragging = false;
     FState = bsUp;
     DoRelease(true);
+}
+
+void TRzBmpButton::CancelPress()
+{
+    FDragging = false;
+    FState = FDown ? bsExclusive : bsUp;
+    Invalidate();
 }
 
 void TRzBmpButton::WMLButtonDblClk(TMessage &m)
@@ -395,6 +412,9 @@ void TRzBmpButton::WMKillFocus(TMessage &m)
 {
     DispatchFrom(inherited::StaticClass(), m);
     IsFocused = false;
+    // A Space press armed on this button no longer belongs to it.
+    if (FSpacePush.Cancel())
+        CancelPress();
     Invalidate();
 }
 

@@ -17,7 +17,9 @@
 //   - A user's release inside: OnMouseUp, then a grouped button toggles Down as a write would
 //     (after its group copied its AllowAllUp), then Click(); OnClick therefore sees the new Down.
 //     A release outside fires nothing more; moving back inside before it shows the pressed picture.
-//   - Space pressed and released works like a click inside; Return clicks at once.
+//   - Space pressed and released on the focused button works like a click inside (SpacePush: only
+//     that Space's release clicks; Esc meanwhile, or the focus leaving, cancels the push); Return
+//     clicks at once.
 // Painting builds the picture off screen and copies it in one step, without any pause.
 
 #include "platform/runtime/EnumNames.h"
@@ -25,6 +27,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlsCustomControl.h"
 #include "platform/ui/ModalResult.h"
+#include "platform/ui/SpacePush.h"
 
 #include <memory>
 
@@ -148,6 +151,9 @@ protected:  // message handlers, registered by number in the class description
 private:
     void BitmapsChanged(TObject *Sender);
     TBitmap *ChooseBitmap(std::unique_ptr<TBitmap> &disabled);
+    // The press tracked by the mouse or Space ends without a click: the button shows up, or
+    // latched.
+    void CancelPress();
 
     int FGroupIndex = 0;
     std::unique_ptr<TRzButtonBitmaps> FBitmaps;
@@ -167,6 +173,7 @@ private:
     TModalResult FModalResult = mrNone;
     TButtonState FState = bsUp;
     bool FMouseOverButton = false;
+    SpacePush FSpacePush;  // the tracked press came from Space
 };
 
 // The embossed grey picture of a disabled button without its own: black pixels of `up` in

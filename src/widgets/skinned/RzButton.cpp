@@ -232,9 +232,8 @@ void TRzCustomButton::MouseUp(TMouseButton button, TShiftState shift, int x, int
 
 void TRzCustomButton::KeyDown(WORD &key, TShiftState shift)
 {
-    if (key == VK_SPACE && !shift.Contains(ssAlt)) {
-        FKeyToggle = true;
-        FShowDownVersion = true;
+    if (FKeyToggle.KeyDown(key, shift) != SpacePush::Change::None) {
+        FShowDownVersion = FKeyToggle.Armed();
         UpdateDisplay();
     }
     inherited::KeyDown(key, shift);
@@ -244,7 +243,7 @@ void TRzCustomButton::KeyUp(WORD &key, TShiftState shift)
 {
     if (key == VK_SPACE) {
         FShowDownVersion = false;
-        if (std::exchange(FKeyToggle, false))
+        if (FKeyToggle.KeyUp(key))
             ButtonClick();
         UpdateDisplay();
     }
@@ -295,7 +294,7 @@ void TRzCustomButton::WMKillFocus(TMessage &m)
 {
     DispatchFrom(inherited::StaticClass(), m);
     // A Space press armed on this button no longer belongs to it.
-    if (std::exchange(FKeyToggle, false))
+    if (FKeyToggle.Cancel())
         FShowDownVersion = false;
     Repaint();
 }

@@ -9,8 +9,9 @@
 //     pointer: pressed while 0 <= x < ClientWidth and 0 <= y <= ClientHeight (the row below the
 //     button still counts), up elsewhere. The release fires OnMouseUp first, then clicks when it
 //     lies inside (0, 0, ClientWidth, ClientHeight) with the right and bottom edges outside.
-//   - Space pressed on the button arms it (drawn pressed); its release clicks. Losing the focus
-//     disarms it, so a Space released after the focus moved clicks nothing.
+//   - Space pressed on the button arms it (drawn pressed); its release clicks (SpacePush). Esc
+//     meanwhile, or losing the focus, disarms it, so a Space released after the focus moved clicks
+//     nothing, nor does any other key.
 //   - Enter clicks the active button, Esc a Cancel button, only without Shift, Ctrl or Alt (the
 //     form decides, DialogButton.h). The active button is the focused push button (of any class
 //     that takes the dialog keys) or, while another kind of control has the focus, the Default
@@ -30,6 +31,7 @@
 #include "platform/ui/ControlsCustomControl.h"
 #include "platform/ui/DialogButton.h"
 #include "platform/ui/ModalResult.h"
+#include "platform/ui/SpacePush.h"
 #include "platform/ui/StdCtrlsTypes.h"
 #include "widgets/skinned/RzCommon.h"
 
@@ -131,7 +133,7 @@ protected:
     bool FShowDownVersion = false;
     bool FTransparent = false;
     bool FThemeAware = true;
-    bool FKeyToggle = false;  // Space went down on the button
+    SpacePush FKeyToggle;  // Space went down on the button and has not come up
 };
 
 class TRzButton : public TRzCustomButton, public TDialogButton {

@@ -219,9 +219,8 @@ void TVrPowerButton::MouseLeave()
 void TVrPowerButton::KeyDown(WORD &key, TShiftState shift)
 {
     inherited::KeyDown(key, shift);
-    if (key == VK_SPACE) {
-        FSpaceArmed = true;
-        FPressed = true;
+    if (FSpacePush.KeyDown(key, shift) != SpacePush::Change::None) {
+        FPressed = FSpacePush.Armed() || FDown;
         UpdateControl();
     }
 }
@@ -233,7 +232,7 @@ void TVrPowerButton::KeyUp(WORD &key, TShiftState shift)
         return;
     SetMouseCapture(false);
     FPressed = false;
-    if (!std::exchange(FSpaceArmed, false)) {
+    if (!FSpacePush.KeyUp(key)) {
         UpdateControl();
         return;
     }
@@ -275,10 +274,8 @@ void TVrPowerButton::CMDialogChar(TMessage &m)
 
 void TVrPowerButton::FocusChanged()
 {
-    if (!FocusedNow() && FSpaceArmed) {
-        // The Space press that armed the button no longer belongs to it.
-        FSpaceArmed = false;
+    // The Space press that armed the button no longer belongs to it.
+    if (!FocusedNow() && FSpacePush.Cancel())
         FPressed = FDown;
-    }
     inherited::FocusChanged();
 }

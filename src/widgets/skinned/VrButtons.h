@@ -9,8 +9,9 @@
 //     The release (of any button) of an armed button toggles Active, fires OnMouseUp and then
 //     OnClick, so OnClick reads the new Active. A release after the pointer left changes nothing
 //     and fires only OnMouseUp.
-//   - Space pressed on the button arms it; its release toggles Active and fires OnClick. A Space
-//     release whose press went elsewhere (or that outlived the button's focus) does nothing.
+//   - Space pressed on the button arms it; its release toggles Active and fires OnClick
+//     (SpacePush). A Space release whose press went elsewhere (or that outlived the button's
+//     focus, or an Esc) does nothing, nor does any other key's.
 //   - The caption's accelerator fires OnClick without toggling.
 // The framework's own click on a mouse release is switched off; the button fires OnClick itself.
 //
@@ -19,6 +20,7 @@
 // layout follows them at the next size, font, caption, LED size, layout, margin or spacing change.
 
 #include "platform/runtime/EnumNames.h"
+#include "platform/ui/SpacePush.h"
 #include "widgets/skinned/VrClasses.h"
 #include "widgets/skinned/VrControls.h"
 
@@ -114,7 +116,7 @@ private:
     TColor FFocusColor = clBlue;
     bool FDown = false;        // the left button is held after a press on the button
     bool FPressed = false;     // drawn pressed: a release now toggles
-    bool FSpaceArmed = false;  // Space went down on this button
+    SpacePush FSpacePush;      // Space went down on this button and has not come up
     TRect TextBounds;
     TRect ImageRect;
 };

@@ -204,14 +204,21 @@ void TVrDemoButton::WMLButtonUp(TMessage &m)
 void TVrDemoButton::KeyDown(WORD &key, TShiftState shift)
 {
     inherited::KeyDown(key, shift);
-    if (key == VK_SPACE && !FDown)
-        BeginPress(TPoint(0, 0));
+    switch (FSpacePush.KeyDown(key, shift)) {
+    case SpacePush::Change::Armed:
+        if (!FDown)
+            BeginPress(TPoint(0, 0));
+        break;
+    case SpacePush::Change::Cancelled: CancelPress(); break;
+    case SpacePush::Change::None: break;
+    }
 }
 
 void TVrDemoButton::KeyUp(WORD &key, TShiftState shift)
 {
     inherited::KeyUp(key, shift);
-    if (key != VK_SPACE)
+    // Only the Space that started the press ends it.
+    if (!FSpacePush.KeyUp(key))
         return;
     SetMouseCapture(false);
     if (FPressed && FDown) {
@@ -220,6 +227,21 @@ void TVrDemoButton::KeyUp(WORD &key, TShiftState shift)
         FireClick();
     }
     FPressed = false;
+}
+
+void TVrDemoButton::FocusChanged()
+{
+    if (!FocusedNow() && FSpacePush.Cancel())
+        CancelPress();
+    inherited::FocusChanged();
+}
+
+void TVrDemoButton::CancelPress()
+{
+    SetMouseCapture(false);
+    FPressed = false;
+    FDown = false;
+    UpdateControl();
 }
 
 void TVrDemoButton::MouseEnter()

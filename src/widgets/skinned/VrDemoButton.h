@@ -10,12 +10,14 @@
 //     with one repaint.
 //   - A left release while it is drawn down fires OnClick, then OnMouseUp. A release outside fires
 //     only OnMouseUp and repaints nothing (the move outside already did).
-//   - Space pressed and released does the same as a press and release inside; the caption's
-//     accelerator fires OnClick.
+//   - Space pressed and released on the focused button does the same as a press and release
+//     inside (SpacePush: only that Space's release fires; Esc meanwhile, or the focus leaving,
+//     ends the press without a click); the caption's accelerator fires OnClick.
 // The framework's own click on a release is switched off; the button fires OnClick itself. There
 // is no published Font: the caption takes FontEnter or FontLeave.
 
 #include "platform/runtime/EnumNames.h"
+#include "platform/ui/SpacePush.h"
 #include "widgets/skinned/VrClasses.h"
 #include "widgets/skinned/VrControls.h"
 
@@ -84,6 +86,8 @@ protected:
     void MouseEnter() override;
     void MouseLeave() override;
     void TextChanged() override;
+    // Losing the focus ends a press Space started.
+    void FocusChanged() override;
 
 protected:  // message handlers, registered by number in the class description
     void WMLButtonDown(TMessage &m);
@@ -96,6 +100,8 @@ private:
     // Starts tracking a press at a client point inside the button.
     void BeginPress(TPoint p);
     bool Inside(TPoint p) const { return ClientRect().Contains(p); }
+    // The tracked press ends without a click.
+    void CancelPress();
 
     std::unique_ptr<TBitmap> FBitmap;
     std::unique_ptr<TFont> FFontEnter;
@@ -113,4 +119,5 @@ private:
     bool FHasMouse = false;
     bool FDown = false;
     bool FPressed = false;
+    SpacePush FSpacePush;  // Space went down on this button and has not come up
 };
