@@ -33,6 +33,9 @@ T_IMPLEMENT_CLASS(TfmLockSetup)
 TfmLockSetup::TfmLockSetup(TComponent *AOwner) : TForm(AOwner)
 {
     InitializeForm();
+    // The password set here is typed again into the unlock box, a password box, which takes no
+    // composition of the input method: it is typed here the same way, key by key.
+    edName->SetTakesComposition(false);
 }
 
 void TfmLockSetup::FormShow(TObject *)

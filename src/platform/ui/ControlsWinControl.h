@@ -86,8 +86,9 @@ class TWinControl : public TControl {
     // ---- Input method ----
     // Whether the desktop's input method composes in the control while it has the focus: true but
     // for a control that takes no text of the user's own (a list that always names one of its
-    // items). The keys reach one that composes nothing as typed; a commit that still comes goes the
-    // way typed text goes, and a composition under way changes nothing in it (ControlsWidget.cpp).
+    // items, a read-only box) or takes its text key by key (a password). The keys reach one that
+    // composes nothing as typed; a commit that still comes goes the way typed text goes, and a
+    // composition under way changes nothing in it (ControlsWidget.cpp).
     virtual bool TakesComposition() const { return true; }
 
     // ---- Window ----

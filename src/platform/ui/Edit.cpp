@@ -643,11 +643,23 @@ void TCustomEdit::SetCharCase(TEditCharCase value)
     }
 }
 
+bool TCustomEdit::TakesComposition() const
+{
+    return FTakesComposition && !FReadOnly && FPasswordChar.isNull();
+}
+
+void TCustomEdit::SetTakesComposition(bool value)
+{
+    FTakesComposition = value;
+    CompositionRuleChanged();
+}
+
 void TCustomEdit::SetPasswordChar(QChar value)
 {
     if (FPasswordChar == value)
         return;
     FPasswordChar = value;
+    CompositionRuleChanged();
     if (QLineEdit *edit = Native<QLineEdit>()) {
         if (value.isNull()) {
             edit->setEchoMode(QLineEdit::Normal);
@@ -666,6 +678,7 @@ void TCustomEdit::SetReadOnly(bool value)
     FReadOnly = value;
     if (QLineEdit *edit = Native<QLineEdit>())
         edit->setReadOnly(value);
+    CompositionRuleChanged();
 }
 
 void TCustomEdit::SetTextHint(const QString &value)

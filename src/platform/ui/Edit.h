@@ -29,7 +29,8 @@
 // shows that menu instead. A read-only edit takes no typing, cutting, pasting or undo, but shows
 // its caret while it has the focus, so that the keys that select can be seen. A password is never
 // copied or cut: the menu offers neither, and their keys (Ctrl+C, Ctrl+Insert, Ctrl+X,
-// Shift+Delete) do nothing.
+// Shift+Delete) do nothing. Neither a read-only edit nor a password takes the composition of the
+// desktop's input method (TakesComposition).
 //
 // Keys: only a key pressed alone or with Shift types; with Alt, Ctrl or the Super key it types
 // nothing. Of the keys with Ctrl that stand for a character the edit answers select all, the
@@ -126,6 +127,14 @@ public:
     void Undo();
     void ClearUndo();
 
+    // ---- Input method ----
+    // Not while the edit is read-only (its text is always the value it shows) or shows a
+    // PasswordChar, nor once SetTakesComposition(false) refused it for an edit whose text must be
+    // typed again where no composition is taken (a password shown as typed): the keys reach the
+    // edit as typed, as in the system's password and read-only edits.
+    bool TakesComposition() const override;
+    void SetTakesComposition(bool value);
+
     TNotifyEvent OnChange;
 
     // Keys and presses that go on to the widget act on the edit's caret and selection; the undo
@@ -185,6 +194,7 @@ protected:
     bool FNumbersOnly = false;
     QChar FPasswordChar;
     bool FReadOnly = false;
+    bool FTakesComposition = true;  // unless refused by SetTakesComposition
     QString FTextHint;
     bool FModified = false;
     TEditSelection FKept;         // caret and selection while there is no widget or it has no focus

@@ -24,6 +24,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QStyleHints>
 #include <QTest>
 #include <QWindow>
@@ -501,6 +502,27 @@ void Undo()
     TInputRouter::Key('Z', {ssCtrl});
 }
 
+// The desktop's input method composing `preedit` in the focused edit (empty: the composition ended
+// with nothing committed, as Esc or a last BackSpace ends it), and committing `text`.
+void Compose(HabitForm &f, const QString &preedit)
+{
+    QInputMethodEvent composing(preedit, {});
+    QApplication::sendEvent(f.edit->Widget(), &composing);
+}
+
+void Commit(HabitForm &f, const QString &text)
+{
+    QInputMethodEvent committed;
+    committed.setCommitString(text);
+    QApplication::sendEvent(f.edit->Widget(), &committed);
+}
+
+// What the edit's window shows, whatever the edit holds.
+std::string Displayed(HabitForm &f)
+{
+    return static_cast<QLineEdit *>(f.edit->Widget())->displayText().toStdString();
+}
+
 // The channel name "InA" replaced by "Q" and sent; the dialog shows "Q" again on its next opening,
 // the whole name selected, and the user goes to its end.
 void NamedAgain(HabitForm &f)
@@ -649,6 +671,33 @@ const Habit kHabits[] = {
      .text = "12.5 msé",
      .selStart = 8,
      .selLength = 0},
+    {.name = "a composition over a read-only edit's whole text, ended with nothing, leaves its value shown",
+     .readOnly = true,
+     .act =
+         [](HabitForm &f) {
+             TInputRouter::Key(VK_END);
+             TInputRouter::Key(VK_HOME, {ssShift});
+             Compose(f, QString::fromUtf8("年"));
+             EXPECT_EQ(Displayed(f), "12.5 ms") << "while composing";
+             Compose(f, QString());
+             EXPECT_EQ(Displayed(f), "12.5 ms");
+         },
+     .text = "12.5 ms",
+     .selStart = 0,
+     .selLength = 7},
+    {.name = "a composition over part of a read-only edit's text, then committed, leaves its value shown",
+     .readOnly = true,
+     .act =
+         [](HabitForm &f) {
+             TInputRouter::Key(VK_END);
+             Shifted(VK_LEFT, 2);
+             Compose(f, QStringLiteral("zhong"));
+             Commit(f, QString::fromUtf8("中"));
+             EXPECT_EQ(Displayed(f), "12.5 ms");
+         },
+     .text = "12.5 ms",
+     .selStart = 5,
+     .selLength = 2},
     {.name = "a right click opens the edit's own menu, whose Paste pastes",
      .act =
          [](HabitForm &f) {
@@ -964,6 +1013,36 @@ TEST(EditMenuKeys, OpenTheEditsMenuBelowTheCaret)
         EXPECT_NEAR(menus.places[0].X, edit.X + f.edit->Font()->TextWidth(QStringLiteral("12")), 2);
         EXPECT_GT(menus.places[0].Y, edit.Y + 9) << "the menu covers the text";
         EXPECT_LE(menus.places[0].Y, edit.Y + 19) << "the menu is away from the edit";
+    }
+}
+
+// The desktop's input method composes only in an edit whose text is the user's to type: neither a
+// read-only edit nor a password takes one, nor an edit that refuses it, so the keys reach them as
+// typed. The focused edit is asked again as soon as its answer changes.
+TEST(EditInputMethod, OnlyAnEditWhoseTextIsTypedFreelyTakesAComposition)
+{
+    const struct {
+        const char *name;
+        std::function<void(TEdit *)> make;
+        bool takes;
+    } rows[] = {
+        {"a writable edit", [](TEdit *) {}, true},
+        {"a read-only edit", [](TEdit *e) { e->SetReadOnly(true); }, false},
+        {"a password", [](TEdit *e) { e->SetPasswordChar(QLatin1Char('*')); }, false},
+        {"an edit that refuses compositions", [](TEdit *e) { e->SetTakesComposition(false); }, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        FocusForm f;
+        ASSERT_TRUE(f.form->Window()->isActiveWindow());
+        {
+            const stdtest::InputMethodAsks asks(f.edit->Widget());
+            row.make(f.edit);
+            EXPECT_EQ(asks.Times() > 0, !row.takes) << "the focused edit was not asked again";
+        }
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(f.edit->Widget(), &query);
+        EXPECT_EQ(query.value(Qt::ImEnabled).toBool(), row.takes);
     }
 }
 

@@ -257,6 +257,14 @@ const FiringRule kFiringRules[] = {
          EXPECT_FALSE(f.check->Checked());
      },
      {}},
+    // Only a button is pushed by Space: a closed drop-down list does not drop down.
+    {"Space on a closed drop-down list opens nothing",
+     [](Fixture &f) {
+         f.list->SetFocus();
+         TInputRouter::Key(VK_SPACE, {}, u' ');
+         EXPECT_FALSE(f.list->DroppedDown());
+     },
+     {}},
     {"Tab reaches only the checked radio, which fires nothing",
      [](Fixture &f) {
          f.list->SetFocus();

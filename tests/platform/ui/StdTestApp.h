@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QInputMethodQueryEvent>
 
 #include "platform/ui/Application.h"
 
@@ -56,6 +57,30 @@ inline void Settle(
     while (!done() && t.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
+
+// Counts, while it lives, how often the input method asks `widget` (or a widget inside it, which
+// may hold Qt's focus for it) whether it takes a composition (Qt::ImEnabled): Qt asks the focused
+// widget of the active window.
+class InputMethodAsks : public QObject {
+public:
+    explicit InputMethodAsks(QWidget *widget) : widget_(widget)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    int Times() const { return times_; }
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (w && (w == widget_ || widget_->isAncestorOf(w)) && e->type() == QEvent::InputMethodQuery &&
+            (static_cast<QInputMethodQueryEvent *>(e)->queries() & Qt::ImEnabled))
+            ++times_;
+        return false;
+    }
+
+private:
+    QWidget *widget_;
+    int times_ = 0;
+};
 
 inline ::testing::Environment *const kQtEnvironment =
     ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);

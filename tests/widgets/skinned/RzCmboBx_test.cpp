@@ -594,6 +594,22 @@ TEST(RzComboBox, OnlyABoxThatTakesTextOfItsOwnTakesTheInputMethod)
     }
 }
 
+// AllowEdit changing on the focused box of the active window changes its answer: the input method
+// asks it again at once, not only when the focus next moves.
+TEST(RzComboBox, TheFocusedBoxIsAskedAgainWhenAllowEditChanges)
+{
+    Combos f;
+    f.combo->SetFocus();
+    stdtest::Settle([&f] { return f.form->Window()->isActiveWindow(); });
+    ASSERT_TRUE(f.form->Window()->isActiveWindow());
+    for (const bool allowEdit : {false, true}) {
+        SCOPED_TRACE(allowEdit ? "AllowEdit on" : "AllowEdit off");
+        const stdtest::InputMethodAsks asks(f.combo->Widget());
+        f.combo->SetAllowEdit(allowEdit);
+        EXPECT_GT(asks.Times(), 0);
+    }
+}
+
 // A character passes the search unlooked-up only right after a system key: after an Alt chord a
 // plain key down (End) ends that, and a letter matching no item is refused as ever. Text the input
 // method composed is never the character a system key brings: composed right after the chord, it
