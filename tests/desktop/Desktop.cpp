@@ -138,6 +138,19 @@ Atom AtomOf(Display *x, const char *name)
     return XInternAtom(x, name, False);
 }
 
+// What a window shows where it has not drawn itself since Drawn() cleared it: a colour none of the
+// editor's windows has, in its pictures, its texts or its plots.
+constexpr QRgb kUndrawn = 0x5B17C9;
+
+bool HasColour(const QImage &image, QRgb colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                return true;
+    return false;
+}
+
 }  // namespace
 
 // ---- The tests' own clipboard owner -------------------------------------------------------------
@@ -586,6 +599,32 @@ QImage Desktop::Grab(const QRect &screen) const
             pixels.setPixel(x, y, static_cast<QRgb>(XGetPixel(image, x, y)) | 0xFF000000u);
     XDestroyImage(image);
     return pixels;
+}
+
+QImage Desktop::GrabWhen(const QRect &screen, const std::function<bool(const QImage &)> &awaited, int ms) const
+{
+    QImage shown;
+    Until([&] { return awaited(shown = Grab(screen)); }, ms);
+    return shown;
+}
+
+bool Desktop::Drawn(Window w, int ms)
+{
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(x_, w, &a) || a.map_state != IsViewable)
+        return false;
+    // The pixels of a window of 32 bits carry an alpha channel: the colour is opaque there.
+    XSetWindowBackground(x_, w, kUndrawn | (a.depth == 32 ? 0xFF000000ul : 0ul));
+    XClearArea(x_, w, 0, 0, 0, 0, True);
+    XSetWindowBackgroundPixmap(x_, w, None);
+    XSync(x_, False);
+    const QRect screen(0, 0, DisplayWidth(x_, DefaultScreen(x_)), DisplayHeight(x_, DefaultScreen(x_)));
+    return Until(
+        [&] {
+            const QImage shown = Grab(ClientRect(w) & screen);
+            return Mapped(w) && !shown.isNull() && !HasColour(shown, kUndrawn);
+        },
+        ms);
 }
 
 void Desktop::PaintDesktop(QRgb colour)

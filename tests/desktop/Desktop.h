@@ -120,6 +120,19 @@ public:
 
     // ---- Pixels ----
     QImage Grab(const QRect &screen) const;
+    // The part of the screen once it shows what `awaited` answers true for; as last seen when it
+    // does not within `ms`.
+    QImage GrabWhen(const QRect &screen, const std::function<bool(const QImage &)> &awaited, int ms = 10000) const;
+    // Waits until the window shows what its program drew, over all of its client area that no
+    // other window covers; false when it does not within `ms` or is not mapped. A window that has
+    // not drawn itself yet shows what lay behind it, which may stay the same for as long as one
+    // looks: no number of equal grabs proves it drawn. So the window is cleared to a colour none of
+    // the editor's windows draws, which asks its program to draw it again (an exposure, which the
+    // program gets after all input sent before it), and it has drawn once none of that colour is
+    // left. Qt answers an exposure with what the program has drawn so far, painting anew only what
+    // the program asked to have repainted: the window then shows what it would have shown had it
+    // not been cleared, as of the time it took the exposure. Its background is none again after.
+    bool Drawn(Window w, int ms = 10000);
     // Paints the desktop (the root window) in one colour.
     void PaintDesktop(QRgb colour);
 
@@ -153,8 +166,8 @@ private:
     int displayLock_ = -1;  // the open file whose lock reserves the display's number
     std::unique_ptr<ChildProcess> wm_;
     _XDisplay *x_ = nullptr;
-    Window requestor_ = 0;  // the window the clipboard's owner answers to
-    Window watched_ = 0;    // whose keys WatchKeys counts
+    Window requestor_ = 0;                          // the window the clipboard's owner answers to
+    Window watched_ = 0;                            // whose keys WatchKeys counts
     std::unique_ptr<ClipboardText> clipboardText_;  // what SetClipboard put on the clipboard
 };
 

@@ -197,20 +197,30 @@ TEST_F(Editor, MaximisedAndRestoredThePlotsAreWhole)
                      QSize(design.width() + w / 2, design.height() + h));
     };
     const QRect normal = desk->ClientRect(main);
-    const QImage before = desk->Grab(plotRect(0, 0));
+    const QImage before = Shown(main, plotRect(0, 0));
+    // The columns of the plot the curve must cross, from a tenth of its width to nine tenths.
+    const auto columns = [](const QImage &plot) {
+        std::vector<int> xs;
+        for (int x = plot.width() / 10; x < plot.width() * 9 / 10; x += plot.width() / 20)
+            xs.push_back(x);
+        return xs;
+    };
 
     desk->Maximise(main, true);
     ASSERT_TRUE(Until([&] { return desk->ClientRect(main).width() > normal.width(); }));
-    Until([] { return false; }, 1000);
     const QRect big = desk->ClientRect(main);
-    const QImage maximised = desk->Grab(plotRect(big.width() - normal.width(), big.height() - normal.height()));
-    for (int x = maximised.width() / 10; x < maximised.width() * 9 / 10; x += maximised.width() / 20)
+    const QImage maximised =
+        Shown(main, plotRect(big.width() - normal.width(), big.height() - normal.height()), [&](const QImage &plot) {
+            const std::vector<int> xs = columns(plot);
+            return std::all_of(xs.begin(), xs.end(), [&](int x) { return CurveRows(plot, x) >= 1; });
+        });
+    for (int x : columns(maximised))
         EXPECT_GE(CurveRows(maximised, x), 1) << "curve at column " << x << " of " << maximised.width();
 
     desk->Maximise(main, false);
     ASSERT_TRUE(Until([&] { return desk->ClientRect(main).size() == normal.size(); }));
-    Until([] { return false; }, 1000);
-    EXPECT_EQ(desk->Grab(plotRect(0, 0)), before) << "the plot as it was, with no scroll bars over it";
+    EXPECT_EQ(Shown(main, plotRect(0, 0), Showing(before)), before)
+        << "the plot as it was, with no scroll bars over it";
 }
 
 }  // namespace

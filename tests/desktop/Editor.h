@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -53,6 +54,12 @@ inline std::vector<std::string> Received(const ChildProcess &sim, const std::str
         payloads.push_back(payload);
     }
     return payloads;
+}
+
+// What Editor::Shown waits for where the screen must show `picture`, pixel for pixel.
+inline std::function<bool(const QImage &)> Showing(const QImage &picture)
+{
+    return [picture](const QImage &shown) { return shown == picture; };
 }
 
 class Editor : public ::testing::Test {
@@ -161,6 +168,16 @@ protected:
         if (w != 0 && !Until([&] { return desk->Active() == w; }))
             ADD_FAILURE() << title << " shown but never active";
         return w;
+    }
+    // A part of the screen where `w` shows, once `w` has drawn itself (Desktop::Drawn) and the part
+    // shows what `awaited` answers true for, when given; as last seen when it does not within the
+    // time-out. A test judges a window by pictures taken so, never by one that has merely stopped
+    // changing: a window not drawn yet shows what lies behind it, which need not change either.
+    QImage Shown(Window w, const QRect &screen, const std::function<bool(const QImage &)> &awaited = {})
+    {
+        EXPECT_TRUE(desk->Drawn(w)) << "\"" << desk->Title(w).toStdString() << "\" never drew itself";
+        return desk->GrabWhen(
+            screen, awaited ? awaited : [](const QImage &) { return true; });
     }
     // The focused box's whole text, as Ctrl+A and Ctrl+C copy it.
     QString Copied()

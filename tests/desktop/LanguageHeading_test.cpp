@@ -35,15 +35,19 @@ TEST_F(Editor, TheHeadingRowOfTheShownPageKeepsNoInkOfTheOldLanguage)
     // first time after, paints its heading (at the same place, with the same text) afresh.
     const QRect heading = onScreen("lbEqOut1");
     ASSERT_EQ(heading, onScreen("lbEqOut2"));
+    // Each picture is taken once the main window has drawn what the clicks and keys before it did.
     desk->Click(onScreen("rzbMenuOut1").center());
-    Until([] { return false; }, 500);
+    ASSERT_TRUE(desk->Drawn(main)) << "no Out 1 page";
     const QImage english = desk->Grab(heading);
+    const int popups = desk->Popups();
     choose(Chinese);
-    ASSERT_TRUE(Until([&] { return desk->Grab(heading) != english; }));
-    Until([] { return false; }, 500);
+    ASSERT_TRUE(Until([&] { return desk->Popups() == popups; })) << "the language menu stayed open";
+    ASSERT_TRUE(desk->Drawn(main)) << "the main window never drew itself in Chinese";
+    ASSERT_TRUE(Until([&] { return desk->Grab(heading) != english; })) << "the heading stayed English";
+    ASSERT_TRUE(desk->Drawn(main));
     const QImage switched = desk->Grab(heading);
     desk->Click(onScreen("rzbMenuOut2").center());
-    Until([] { return false; }, 500);
+    ASSERT_TRUE(desk->Drawn(main)) << "no Out 2 page";
     const QImage fresh = desk->Grab(heading);
     ASSERT_NE(fresh, english);
     if (switched != fresh) {

@@ -13,13 +13,16 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace desktop {
 namespace {
+
+// The inks of the texts read here: the boxes' black, the Comp page's and the key help's white.
+constexpr QRgb kBlack = 0xFF000000, kWhite = 0xFFFFFFFF;
 
 // The runs of columns holding `ink`, left to right: each is one glyph where glyphs stand apart.
 struct Column {
@@ -125,15 +128,14 @@ protected:
         desk->Type(text);
         desk->Key("Return");
     }
-    // The field once it shows some black text and has stopped changing.
-    QImage Steady(const QRect &field)
+    // What Shown() waits for in a text drawn in `ink`: `least` glyphs at least, `most` at the most.
+    static std::function<bool(const QImage &)> GlyphsIn(QRgb ink, std::size_t least,
+                                                        std::size_t most = std::numeric_limits<std::size_t>::max())
     {
-        QImage last, shown;
-        Until([&] {
-            last = std::exchange(shown, desk->Grab(field));
-            return shown == last && !Glyphs(shown, qRgb(0, 0, 0)).empty();
-        });
-        return shown.convertToFormat(QImage::Format_RGB32);
+        return [=](const QImage &text) {
+            const std::size_t n = Glyphs(text, ink).size();
+            return n >= least && n <= most;
+        };
     }
     // Home, then Shift+Right `n` times: the first `n` characters selected.
     void SelectFirst(int n)
@@ -158,21 +160,11 @@ protected:
         shown.save(QString::fromStdString(Path(what) + "-shown.png"));
         ASSERT_FALSE(band.isEmpty()) << "no selection drawn without the focus";
         EXPECT_TRUE(drawn) << "the text is not shown as before with the selection drawn over it";
-        const std::vector<Column> glyphs = Glyphs(unselected, qRgb(0, 0, 0));
+        const std::vector<Column> glyphs = Glyphs(unselected, kBlack);
         ASSERT_GE(glyphs.size(), 4u);
         EXPECT_LE(band.left(), glyphs[0].left) << "the selection leaves out the first glyph";
         EXPECT_GE(band.right() + 1, glyphs[2].right) << "the selection leaves out the third glyph";
         EXPECT_LE(band.right() + 1, glyphs[3].left) << "the selection reaches into the fourth glyph";
-    }
-    // The field once it shows `glyphs` glyphs of black text and has stopped changing.
-    QImage Settled(const QRect &field, std::size_t glyphs)
-    {
-        QImage last, shown;
-        Until([&] {
-            last = std::exchange(shown, desk->Grab(field));
-            return shown == last && Glyphs(shown, qRgb(0, 0, 0)).size() == glyphs;
-        });
-        return shown;
     }
 };
 
@@ -182,15 +174,10 @@ TEST_F(Lettering, ATypedDelayOf680MillisecondsShowsWholeInItsBox)
     TypeDelay("cvdDelayOut4", "680");
     Click("lbShowIdNumber");  // the box loses the focus: no caret over the text
     const QRect field = Field("cvdDelayOut4");
-    QImage shown;
-    std::vector<Column> glyphs;
-    const bool nine = Until([&] {
-        shown = desk->Grab(field);
-        glyphs = Glyphs(shown, qRgb(0, 0, 0));
-        return glyphs.size() == 9;
-    });
+    const QImage shown = Shown(main, field, GlyphsIn(kBlack, 9, 9));
+    const std::vector<Column> glyphs = Glyphs(shown, kBlack);
     shown.save(QString::fromStdString(Path("delay-box.png")));
-    ASSERT_TRUE(nine) << "\"680.000 ms\" is nine glyphs; the box shows " << glyphs.size();
+    ASSERT_EQ(glyphs.size(), 9u) << "\"680.000 ms\" is nine glyphs";
     const int leftGap = glyphs.front().left, rightGap = field.width() - glyphs.back().right;
     EXPECT_LE(std::abs(leftGap - rightGap), 1) << "the text is not centred whole: " << leftGap << " pixels free on "
                                                << "the left, " << rightGap << " on the right";
@@ -215,17 +202,17 @@ TEST_F(Lettering, ADelayBoxTheFocusLeftShowsItsTextAsTheProgramSetsIt)
     for (const Leaving &l : leavings) {
         TypeDelay(l.box, "680");
         l.leave();
-        typed.push_back(Settled(Field(l.box), 9));
+        typed.push_back(Shown(main, Field(l.box), GlyphsIn(kBlack, 9, 9)));
     }
     Click("rzbUnit1");
     Click("rzbUnit0");
     for (std::size_t i = 0; i < std::size(leavings); ++i) {
         const Leaving &l = leavings[i];
-        const QImage set = Settled(Field(l.box), 9);
+        const QImage set = Shown(main, Field(l.box), Showing(typed[i]));
         typed[i].save(QString::fromStdString(Path(l.box) + "-typed.png"));
         set.save(QString::fromStdString(Path(l.box) + "-set.png"));
         const auto firstWidth = [](const QImage &image) {
-            const std::vector<Column> glyphs = Glyphs(image, qRgb(0, 0, 0));
+            const std::vector<Column> glyphs = Glyphs(image, kBlack);
             return glyphs.empty() ? 0 : glyphs.front().right - glyphs.front().left;
         };
         EXPECT_TRUE(typed[i] == set) << "\"680.000 ms\" typed and left by " << l.name << " in " << l.box
@@ -240,7 +227,7 @@ TEST_F(Lettering, AValueBoxTheFocusLeftForTheNextBoxKeepsItsSelectionDrawn)
 {
     Click("rzbMenuGain");
     const QRect out1 = Field("cvdGainBackupOut1"), out2 = Field("cvdGainBackupOut2");
-    const QImage out1Set = Steady(out1);
+    const QImage out1Set = Shown(main, out1, GlyphsIn(kBlack, 1));
     Click("cvdGainBackupOut1");
     SelectFirst(3);
     ASSERT_TRUE(Until([&] { return !SelectionBand(desk->Grab(out1)).isEmpty(); })) << "Shift+Right selected nothing";
@@ -260,10 +247,9 @@ TEST_F(Lettering, ADelayBoxKeepsItsSelectionDrawnBehindADialogWhoseFieldsHideThe
 {
     Click("rzbMenuDelay");
     const QRect delay = Field("cvdDelayOut1");
-    // The page has come once the box shows its value ("0.000 ms"); until then the page before it
-    // may show a steady picture there.
-    ASSERT_TRUE(Until([&] { return Glyphs(desk->Grab(delay), qRgb(0, 0, 0)).size() >= 4; })) << "no Delay page";
-    const QImage delaySet = Steady(delay);
+    // The page has come once the box shows its value ("0.000 ms").
+    const QImage delaySet = Shown(main, delay, GlyphsIn(kBlack, 4));
+    ASSERT_GE(Glyphs(delaySet, kBlack).size(), 4u) << "no Delay page";
     Click("cvdDelayOut1");
     SelectFirst(3);
     ASSERT_TRUE(Until([&] { return !SelectionBand(desk->Grab(delay)).isEmpty(); })) << "Shift+Right selected nothing";
@@ -278,7 +264,7 @@ TEST_F(Lettering, ADelayBoxKeepsItsSelectionDrawnBehindADialogWhoseFieldsHideThe
     };
     // The dialog starts with the focus in its first field; these two have not had it.
     const QRect out1 = fieldOf("edMatrixChNameOut1"), out2 = fieldOf("edMatrixChNameOut2");
-    const QImage out1Set = Steady(out1), out2Left = Steady(out2);
+    const QImage out1Set = Shown(names, out1, GlyphsIn(kBlack, 1)), out2Left = Shown(names, out2, GlyphsIn(kBlack, 1));
     desk->Click(out1.center());
     SelectFirst(3);
     ASSERT_TRUE(Until([&] { return !SelectionBand(desk->Grab(out1)).isEmpty(); })) << "Shift+Right selected nothing";
@@ -301,20 +287,15 @@ TEST_F(Lettering, TheCompPageHeadsAreBoldInOneWeightAndTheKeyHelpArrowsStandTall
 {
     Click("rzbMenuComp");
     for (const char *head : {"lbCompThresholdOut1", "lbCompRatioOut1", "lbCompAttackOut1", "lbCompReleaseOut1"}) {
-        QImage drawn;
-        Until([&] { return !Glyphs(drawn = desk->Grab(OnScreen(head)), qRgb(255, 255, 255)).empty(); });
+        const QImage drawn = Shown(main, OnScreen(head), GlyphsIn(kWhite, 1));
         drawn.save(QString::fromStdString(Path(head) + ".png"));
-        EXPECT_LE(ThinShare(drawn, qRgb(255, 255, 255)), 0.1)
-            << head << " is drawn with one-pixel strokes (" << ThinShare(drawn, qRgb(255, 255, 255)) << " of them)";
+        EXPECT_LE(ThinShare(drawn, kWhite), 0.1)
+            << head << " is drawn with one-pixel strokes (" << ThinShare(drawn, kWhite) << " of them)";
     }
 
     Click("rzbMenuInA");
-    QImage help;
-    std::vector<Column> glyphs;
-    Until([&] {
-        return (glyphs = Glyphs(help = desk->Grab(OnScreen("lbFftParamInA", QSize(320, 16))), qRgb(255, 255, 255)))
-                   .size() > 8;
-    });
+    const QImage help = Shown(main, OnScreen("lbFftParamInA", QSize(320, 16)), GlyphsIn(kWhite, 9));
+    const std::vector<Column> glyphs = Glyphs(help, kWhite);
     help.save(QString::fromStdString(Path("key-help.png")));
     // The text ends "(  ↑ / ↓  )": the last five glyphs are the brackets, the arrows and the slash.
     ASSERT_GT(glyphs.size(), 5u);

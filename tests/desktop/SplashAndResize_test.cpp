@@ -4,7 +4,9 @@
 
 #include "desktop/Editor.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -156,8 +158,8 @@ TEST_P(Splash, ShowsItsPictureAndTextsForAsLongAsItIsMapped)
     std::size_t first = 0;
     while (first < seen.shots.size() && !Unreadable(seen.shots[first], picture).empty())
         ++first;
-    ASSERT_LT(first, seen.shots.size()) << seen.shots.size() << " grabs, none readable: "
-                                        << Unreadable(seen.shots.back(), picture);
+    ASSERT_LT(first, seen.shots.size()) << seen.shots.size()
+                                        << " grabs, none readable: " << Unreadable(seen.shots.back(), picture);
     seen.shots[first].save(QString::fromStdString(Path("splash.png")));
     for (std::size_t i = first; i < seen.shots.size(); ++i)
         EXPECT_EQ(Unreadable(seen.shots[i], picture), "") << "grab " << i << " of " << seen.shots.size();
@@ -173,8 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Start, Splash, ::testing::ValuesIn(kSplashCases),
 // Where a control of the main window lies in its X window's client area (below the menu bar).
 QRect MainControl(const char *name)
 {
-    return ControlRect(Source("resources/forms/TfmMain.dfm"), QLatin1String(name))
-        .translated(0, kMenuBarHeight);
+    return ControlRect(Source("resources/forms/TfmMain.dfm"), QLatin1String(name)).translated(0, kMenuBarHeight);
 }
 
 TEST_F(EditorStart, AfterAShrinkAndTheSizeBackTheButtonsAreWholeAndNoScrollBarShows)
@@ -185,18 +186,7 @@ TEST_F(EditorStart, AfterAShrinkAndTheSizeBackTheButtonsAreWholeAndNoScrollBarSh
     ASSERT_TRUE(Until([&] { return desk->Find("Connect") == 0; }));
     const QSize size(1110, kMenuBarHeight + 672);
     ASSERT_EQ(desk->ClientRect(main).size(), size);
-    Until([] { return false; }, 500);
-    const QImage before = desk->Grab(desk->ClientRect(main));
-
-    desk->Resize(main, QSize(1000, 650));
-    ASSERT_TRUE(Until([&] { return desk->ClientRect(main).size() == QSize(1000, 650); }));
-    Until([] { return false; }, 500);
-    desk->Resize(main, size);
-    ASSERT_TRUE(Until([&] { return desk->ClientRect(main).size() == size; }));
-    Until([] { return false; }, 1000);
-    const QImage after = desk->Grab(desk->ClientRect(main));
-    before.save(QString::fromStdString(Path("before.png")));
-    after.save(QString::fromStdString(Path("after.png")));
+    const QImage before = Shown(main, desk->ClientRect(main));
 
     // The buttons as they were, and nothing along the right and the bottom edge where the scroll
     // bars would be.
@@ -211,6 +201,19 @@ TEST_F(EditorStart, AfterAShrinkAndTheSizeBackTheButtonsAreWholeAndNoScrollBarSh
         {"right edge", QRect(size.width() - 17, kMenuBarHeight, 17, size.height() - kMenuBarHeight)},
         {"bottom edge", QRect(0, size.height() - 17, size.width(), 17)},
     };
+    const auto asBefore = [&](const QImage &shown) {
+        return std::all_of(std::begin(parts), std::end(parts),
+                           [&](const Part &part) { return shown.copy(part.area) == before.copy(part.area); });
+    };
+
+    desk->Resize(main, QSize(1000, 650));
+    ASSERT_TRUE(Until([&] { return desk->ClientRect(main).size() == QSize(1000, 650); }));
+    ASSERT_TRUE(desk->Drawn(main)) << "the main window never drew itself smaller";
+    desk->Resize(main, size);
+    ASSERT_TRUE(Until([&] { return desk->ClientRect(main).size() == size; }));
+    const QImage after = Shown(main, desk->ClientRect(main), asBefore);
+    before.save(QString::fromStdString(Path("before.png")));
+    after.save(QString::fromStdString(Path("after.png")));
     for (const Part &part : parts) {
         ASSERT_FALSE(part.area.isEmpty()) << part.name;
         EXPECT_EQ(after.copy(part.area), before.copy(part.area)) << part.name;

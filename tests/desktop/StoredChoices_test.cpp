@@ -86,17 +86,6 @@ protected:
             desk->ClientRect(list).topLeft() + grid.topLeft() + QPoint(kKeyColumnWidth + 4, gridRow * kRowPitch + 3);
         return QRect(cell, QSize(kNameColumnWidth - 8, kRowPitch - 6));
     }
-    // The name cell once it has stopped changing.
-    QImage Settled(const QRect &cell)
-    {
-        QImage shown, last;
-        Until([&] {
-            last = std::exchange(shown, desk->Grab(cell).convertToFormat(QImage::Format_RGB32));
-            return !last.isNull() && shown == last;
-        });
-        return shown;
-    }
-
     // OK of the name dialog: the name goes out, then the store into `preset` (two hex digits),
     // which comes after the name's acknowledgement: every name frame of the store has come by then.
     void StoreWithOk(Window nameDialog, const std::string &preset)
@@ -135,12 +124,12 @@ TEST_F(StoredChoices, AChineseNameComesBackWholeAfterARestart)
     ASSERT_NE(name = Opened("Name"), 0u);
     desk->Click(At(name, "TfmStoreName", "bnCancel"));
     ASSERT_TRUE(Until([&] { return desk->Find("Name") == 0; }));
-    const QImage typedInStoreList = Settled(NameCell(list, 2));
+    const QImage typedInStoreList = Shown(list, NameCell(list, 2));
     desk->Click(At(list, "TfmStorePreset", "bnCancel"));
     ASSERT_TRUE(Until([&] { return desk->Find("Store Preset") == 0; }));
     list = OpenList("bRecall", "Recall Preset");
     ASSERT_NE(list, 0u);
-    const QImage typedInRecallList = Settled(NameCell(list, 3));  // F00 first, then U01, U02
+    const QImage typedInRecallList = Shown(list, NameCell(list, 3));  // F00 first, then U01, U02
     desk->Click(At(list, "TfmRecallPreset", "bnCancel"));
     ASSERT_TRUE(Until([&] { return desk->Find("Recall Preset") == 0; }));
 
@@ -151,12 +140,12 @@ TEST_F(StoredChoices, AChineseNameComesBackWholeAfterARestart)
 
     list = OpenList("bRecall", "Recall Preset");
     ASSERT_NE(list, 0u);
-    const QImage readInRecallList = Settled(NameCell(list, 3));
+    const QImage readInRecallList = Shown(list, NameCell(list, 3), Showing(typedInRecallList));
     desk->Click(At(list, "TfmRecallPreset", "bnCancel"));
     ASSERT_TRUE(Until([&] { return desk->Find("Recall Preset") == 0; }));
     list = OpenList("bStore", "Store Preset");
     ASSERT_NE(list, 0u);
-    const QImage readInStoreList = Settled(NameCell(list, 2));
+    const QImage readInStoreList = Shown(list, NameCell(list, 2), Showing(typedInStoreList));
     for (const auto &[image, file] :
          {std::pair{typedInStoreList, "store-typed.png"}, std::pair{readInStoreList, "store-read.png"},
           std::pair{typedInRecallList, "recall-typed.png"}, std::pair{readInRecallList, "recall-read.png"}})
