@@ -23,9 +23,13 @@ extern char **environ;
 
 class ChildProcess {
 public:
+    // The process group a child starts in: the test's own, or a new one it heads, which a signal
+    // to -Pid() reaches whole, together with the programs it starts that stay in it.
+    enum class Group { Test, Own };
+
     // `environment` entries ("NAME=value") replace the test's own variables of those names.
     ChildProcess(const std::string &program, std::vector<std::string> arguments, const std::string &outputFile,
-                 const std::vector<std::string> &environment = {})
+                 const std::vector<std::string> &environment = {}, Group group = Group::Test)
         : outputFile_(outputFile)
     {
         std::vector<std::string> env;
@@ -53,7 +57,14 @@ public:
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0600);
         posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        EXPECT_EQ(posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv.data(), envp.data()), 0) << path;
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        if (group == Group::Own) {
+            posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+            posix_spawnattr_setpgroup(&attributes, 0);
+        }
+        EXPECT_EQ(posix_spawn(&pid_, path.c_str(), &actions, &attributes, argv.data(), envp.data()), 0) << path;
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
     }
     ~ChildProcess()

@@ -38,6 +38,12 @@ using Window = unsigned long;
 // Waits until `done` answers true, looking every 20 ms; false after `ms`.
 bool Until(const std::function<bool()> &done, int ms = 10000);
 
+// How long a test waits at the most for a program it starts to come up and answer (the editor with
+// its full read, the input method's daemon and the engine it starts). A start takes many seconds
+// on a busy machine; this only ends the wait for one that never comes, within the 120 s a desktop
+// test has in all.
+constexpr int kStartMs = 60000;
+
 class Desktop {
 public:
     explicit Desktop(const std::string &folder);

@@ -106,9 +106,10 @@ protected:
     void ComposeWith(const char *engine)
     {
         std::string context;
-        ASSERT_TRUE(Until([&] { return !(context = ibus->FocusedContext()).empty(); }, 20000))
+        ASSERT_TRUE(Until([&] { return !(context = ibus->FocusedContext()).empty(); }, kStartMs))
             << "the editor's box never took the input method";
-        ASSERT_TRUE(ibus->SetEngine(engine)) << engine << " never came";
+        std::string reply;
+        ASSERT_TRUE(ibus->SetEngine(engine, reply)) << engine << " never came: " << reply;
         ASSERT_EQ(ibus->FocusedContext(), context) << "the focus left the box meanwhile";
     }
     // The editor on the desktop, with editorEnvironment; returns at once.
@@ -124,7 +125,7 @@ protected:
     void StartEditor()
     {
         LaunchEditor();
-        main = desk->WaitWindow(kMainTitle, 20000);
+        main = desk->WaitWindow(kMainTitle, kStartMs);
         ASSERT_NE(main, 0u) << editor->Output();
     }
     // The simulator running, the editor started against it and done with its full read.
@@ -132,7 +133,7 @@ protected:
     {
         StartSimulator();
         StartEditor();
-        ASSERT_TRUE(Until([&] { return Received(*sim, "LEVELS").size() >= 2; }, 30000)) << sim->Output();
+        ASSERT_TRUE(Until([&] { return Received(*sim, "LEVELS").size() >= 2; }, kStartMs)) << sim->Output();
         ASSERT_TRUE(Until([&] { return desk->Find("Connect") == 0; }));
         Focus(main);
     }

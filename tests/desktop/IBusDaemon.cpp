@@ -50,13 +50,16 @@ IBusDaemon::IBusDaemon(const std::string &folder, const std::string &display)
         "GSETTINGS_BACKEND=memory",
         "DBUS_SESSION_BUS_ADDRESS=",  // no session bus: nothing may reach the test machine's
     };
-    // setsid puts the daemon, in its place, at the head of a session of its own, where the
-    // programs it starts stay.
+    // The daemon heads a process group of its own, where the programs it starts stay. Not a
+    // session of its own: the kernel schedules a session's processes as one group apart from the
+    // test's (autogroup), and beside busy loops on the same cores such a group waited a minute for
+    // a second's work, longer than the daemon waits for its engine.
     daemon_ = std::make_unique<ChildProcess>(
-        "/usr/bin/setsid",
-        std::vector<std::string>{kDaemon, "--config=" + std::string(kMemoryConfig), "--panel=disable",
-                                 "--emoji-extension=disable", "--cache=none", "--address=" + address_, "--verbose"},
-        folder + "/ibus.log", environment);
+        kDaemon,
+        std::vector<std::string>{"--config=" + std::string(kMemoryConfig), "--panel=disable",
+                                 "--emoji-extension=disable", "--cache=none", "--address=" + address_,
+                                 "--timeout=" + std::to_string(kStartMs), "--verbose"},
+        folder + "/ibus.log", environment, ChildProcess::Group::Own);
 }
 
 IBusDaemon::~IBusDaemon()
@@ -64,7 +67,7 @@ IBusDaemon::~IBusDaemon()
     std::string reply;
     if (!daemon_->Ended() && Call(kBusObject, "org.freedesktop.IBus.Exit", {"false"}, reply))
         daemon_->WaitEnded(5000);
-    // Whatever of its session is still there (an engine that did not end) goes with it.
+    // Whatever of its group is still there (an engine that did not end) goes with it.
     if (daemon_->Pid() > 0)
         ::kill(-daemon_->Pid(), SIGKILL);
     daemon_.reset();
@@ -113,22 +116,22 @@ std::string IBusDaemon::FocusedContext() const
     return context == ownContext_ ? std::string() : context;
 }
 
-bool IBusDaemon::SetEngine(const std::string &engine) const
+bool IBusDaemon::SetEngine(const std::string &engine, std::string &reply) const
 {
-    // The daemon answers once the focused context has the engine, which it starts first if need be.
-    std::string reply;
-    return Call(kBusObject, "org.freedesktop.IBus.SetGlobalEngine", {engine}, reply);
+    // The daemon answers once the focused context has the engine, which it starts first if need be
+    // and waits for as long as it was told to (--timeout); the call waits a little longer.
+    return Call(kBusObject, "org.freedesktop.IBus.SetGlobalEngine", {engine}, reply, kStartMs / 1000 + 5);
 }
 
 bool IBusDaemon::Call(const std::string &object, const std::string &method, const std::vector<std::string> &arguments,
-                      std::string &reply) const
+                      std::string &reply, int seconds) const
 {
-    std::vector<std::string> command = {"call",          "--address", address_,   "--dest", kBusName,
-                                        "--object-path", object,      "--method", method};
+    std::vector<std::string> command = {
+        "call",          "--address", address_,   "--dest", kBusName, "--timeout", std::to_string(seconds),
+        "--object-path", object,      "--method", method};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    // gdbus gives up on an answer after 25 s.
     ChildProcess gdbus("/usr/bin/gdbus", command, folder_ + "/gdbus.log");
-    if (!gdbus.WaitEnded(30000))
+    if (!gdbus.WaitEnded((seconds + 5) * 1000))
         return false;
     reply = gdbus.Output();
     return gdbus.ExitStatus() == 0;

@@ -4,7 +4,7 @@
 // home, configuration, cache and run-time folders, the socket of its bus); it keeps its settings
 // in its in-memory configuration (no dconf, no session bus) and runs no panel. A program uses it
 // with ClientEnvironment(). The daemon, its configuration and each engine it starts run in a
-// session of their own, which ends whole with the object.
+// process group of their own, which ends whole with the object.
 //
 // The daemon reports a context of its own as the focused one while no program's context has the
 // focus; FocusedContext() leaves it out.
@@ -14,6 +14,8 @@
 //   ... the editor started with ibus.ClientEnvironment(), a box focused ...
 //   ASSERT_TRUE(Until([&] { return !ibus.FocusedContext().empty(); }));
 //   ASSERT_TRUE(ibus.SetEngine("libpinyin"));
+
+#include "desktop/Desktop.h"
 
 #include <memory>
 #include <string>
@@ -33,7 +35,7 @@ public:
 
     // Waits until the daemon answers on its bus and has told its clients where it is; false when it
     // does not within `ms`.
-    bool Ready(int ms = 10000);
+    bool Ready(int ms = kStartMs);
     // What the daemon said so far (for a failure's message).
     std::string Output() const;
     // The "NAME=value" entries that make a Qt program take its input method from this daemon (once
@@ -43,14 +45,15 @@ public:
     // The object path of the input context a program has focused; empty while none has.
     std::string FocusedContext() const;
     // Gives the focused context `engine` (and every context focused later); true once it has it,
-    // false when the daemon refuses the engine or it does not come.
-    bool SetEngine(const std::string &engine) const;
+    // false when the daemon refuses the engine or it does not come within kStartMs (the daemon
+    // waits that long for an engine it starts). `reply` gets the daemon's answer, or its error.
+    bool SetEngine(const std::string &engine, std::string &reply) const;
 
 private:
-    // A method of the daemon's bus called through gdbus; its reply (or error), and whether the
-    // call succeeded.
+    // A method of the daemon's bus called through gdbus, which waits `seconds` for the answer; its
+    // reply (or error), and whether the call succeeded.
     bool Call(const std::string &object, const std::string &method, const std::vector<std::string> &arguments,
-              std::string &reply) const;
+              std::string &reply, int seconds = 25) const;
 
     std::string folder_;
     std::string address_;

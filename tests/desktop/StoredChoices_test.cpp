@@ -48,7 +48,7 @@ protected:
         desk->Click(At(question, "TfmExit", "btnOK"));
         ASSERT_TRUE(editor->WaitEnded(10000));
         ASSERT_NO_FATAL_FAILURE(StartEditor());
-        ASSERT_TRUE(Until([&] { return Received(*sim, "LEVELS").size() >= polls + 2; }, 30000)) << sim->Output();
+        ASSERT_TRUE(Until([&] { return Received(*sim, "LEVELS").size() >= polls + 2; }, kStartMs)) << sim->Output();
         ASSERT_TRUE(Until([&] { return desk->Find("Connect") == 0; }));
         Focus(main);
     }
