@@ -784,32 +784,16 @@ TEST_F(ChordHabits, NamesTypedWithNoDelayAreSentWhole)
 // over the box's whole text, and the processor then unlocks with the same password typed by hand.
 TEST_F(ChordHabits, ALockPasswordTypedWithNoDelayIsTheOneThatUnlocks)
 {
-    Menu(3);  // Lock
-    ASSERT_NE(Opened("Lock Setting"), 0u);
-    for (int i = 0; i < 20; ++i) {
-        SCOPED_TRACE(i);
-        desk->Key("a", {"Control_L"});
-        desk->TypeAtOnce("1122");
-        ASSERT_EQ(Copied().toStdString(), "1122");
-    }
-    desk->Key("Return");
-    ASSERT_TRUE(Until([&] { return !Received(*sim, "SET_LOCK").empty(); })) << sim->Output();
-    EXPECT_EQ(Received(*sim, "SET_LOCK"), std::vector<std::string>{"31 31 32 32"});
-    ASSERT_TRUE(Until([&] { return sim->Count("client closed") > 0; }));
-
-    // Connect again: the processor is locked and the unlock dialog asks.
-    desk->Click(At(main, "TfmMain", "rzbMenuLink", true));
-    ASSERT_NE(Opened("UnLock Setting", 20000), 0u) << sim->Output();
-    desk->Type("1122");
-    desk->Key("Return");
-    ASSERT_TRUE(Until([&] { return !Received(*sim, "PASS_SUBMIT").empty(); })) << sim->Output();
-    EXPECT_EQ(Received(*sim, "PASS_SUBMIT"), std::vector<std::string>{"00 31 31 32 32"});
-    // A wrong password leaves the dialog open (with its message); the right one closes it and the
-    // level poll goes on.
-    const std::size_t polls = Received(*sim, "LEVELS").size();
-    EXPECT_TRUE(
-        Until([&] { return desk->Find("UnLock Setting") == 0 && Received(*sim, "LEVELS").size() > polls; }, 20000))
-        << sim->Output();
+    EXPECT_EQ(SetLock([&](Window) {
+                  for (int i = 0; i < 20; ++i) {
+                      SCOPED_TRACE(i);
+                      desk->Key("a", {"Control_L"});
+                      desk->TypeAtOnce("1122");
+                      ASSERT_EQ(Copied().toStdString(), "1122");
+                  }
+              }),
+              std::vector<std::string>{"31 31 32 32"});
+    EXPECT_EQ(Unlock([&] { desk->Type("1122"); }), std::vector<std::string>{"00 31 31 32 32"});
 }
 
 // BackSpace held at the end of a name deletes a character at each key down.

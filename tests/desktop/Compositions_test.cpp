@@ -65,24 +65,8 @@ TEST_F(Compositions, AReadOnlyValueBoxKeepsShowingItsValue)
 TEST_F(Compositions, ALockPasswordIsTypedKeyByKeyAndUnlocksTypedTheSameWay)
 {
     const std::vector<const char *> keys = {"n", "i", "h", "a", "o", "space"};
-    Menu(3);  // Lock
-    ASSERT_NE(Opened("Lock Setting"), 0u);
-    Keys(keys);
-    desk->Key("Return");
-    ASSERT_TRUE(Until([&] { return !Received(*sim, "SET_LOCK").empty(); })) << sim->Output();
-    EXPECT_EQ(Received(*sim, "SET_LOCK"), std::vector<std::string>{"4E 49 48 41"});
-    ASSERT_TRUE(Until([&] { return sim->Count("client closed") > 0; }));
-
-    desk->Click(At(main, "TfmMain", "rzbMenuLink", true));
-    ASSERT_NE(Opened("UnLock Setting", 20000), 0u) << sim->Output();
-    Keys(keys);
-    desk->Key("Return");
-    ASSERT_TRUE(Until([&] { return !Received(*sim, "PASS_SUBMIT").empty(); })) << sim->Output();
-    EXPECT_EQ(Received(*sim, "PASS_SUBMIT"), std::vector<std::string>{"00 4E 49 48 41"});
-    const std::size_t polls = Received(*sim, "LEVELS").size();
-    EXPECT_TRUE(
-        Until([&] { return desk->Find("UnLock Setting") == 0 && Received(*sim, "LEVELS").size() > polls; }, 20000))
-        << sim->Output();
+    EXPECT_EQ(SetLock([&](Window) { Keys(keys); }), std::vector<std::string>{"4E 49 48 41"});
+    EXPECT_EQ(Unlock([&] { Keys(keys); }), std::vector<std::string>{"00 4E 49 48 41"});
 }
 
 }  // namespace

@@ -451,6 +451,70 @@ void Desktop::RequestActivation(Window w)
     Settle();
 }
 
+// ---- Caught up ----------------------------------------------------------------------------------
+
+bool Desktop::WindowManagerCaughtUp(int ms)
+{
+    const ::Window root = DefaultRootWindow(x_);
+    const ::Window probe = XCreateSimpleWindow(x_, root, -10, -10, 1, 1, 0, 0, 0);
+    XSelectInput(x_, probe, PropertyChangeMask);
+    const Atom extents = AtomOf(x_, "_NET_FRAME_EXTENTS");
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = probe;
+    request.xclient.message_type = AtomOf(x_, "_NET_REQUEST_FRAME_EXTENTS");
+    request.xclient.format = 32;
+    XSendEvent(x_, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    XFlush(x_);
+    XEvent e;
+    const bool answered = Until(
+        [&] {
+            while (XCheckTypedWindowEvent(x_, probe, PropertyNotify, &e))
+                if (e.xproperty.atom == extents)
+                    return true;
+            return false;
+        },
+        ms);
+    XDestroyWindow(x_, probe);
+    XSync(x_, False);
+    return answered;
+}
+
+bool Desktop::ProgramCaughtUp(Window w, int ms)
+{
+    const ::Window root = DefaultRootWindow(x_);
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(x_, root, &a))
+        return false;
+    // The program sends its answer to the root window, to whoever watches its structure.
+    XSelectInput(x_, root, a.your_event_mask | StructureNotifyMask);
+    const Atom protocols = AtomOf(x_, "WM_PROTOCOLS"), ping = AtomOf(x_, "_NET_WM_PING");
+    static long token = 0;
+    const long sent = ++token;
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = w;
+    request.xclient.message_type = protocols;
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = static_cast<long>(ping);
+    request.xclient.data.l[1] = sent;  // the time of the request, which the answer carries back
+    request.xclient.data.l[2] = static_cast<long>(w);
+    XSendEvent(x_, w, False, NoEventMask, &request);
+    XFlush(x_);
+    XEvent e;
+    const bool answered = Until(
+        [&] {
+            while (XCheckTypedWindowEvent(x_, root, ClientMessage, &e))
+                if (e.xclient.message_type == protocols && static_cast<Atom>(e.xclient.data.l[0]) == ping &&
+                    e.xclient.data.l[1] == sent)
+                    return true;
+            return false;
+        },
+        ms);
+    XSelectInput(x_, root, a.your_event_mask);
+    return answered;
+}
+
 // ---- Input --------------------------------------------------------------------------------------
 
 void Desktop::MoveTo(QPoint screen)

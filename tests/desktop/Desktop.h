@@ -91,6 +91,16 @@ public:
     // every program watching the root window's structure get.
     void RequestActivation(Window w);
 
+    // ---- Caught up ----
+    // For a check that nothing happened: once these answer, what was to happen has. Each waits at
+    // most `ms` and answers false when no answer came.
+    // The window manager has handled every event and request the X server gave it before now: it
+    // answers a request for the frame extents of a new window of the tests' own in turn.
+    bool WindowManagerCaughtUp(int ms = 10000);
+    // The program of the top-level window `w` has handled every event the X server gave it before
+    // now: it answers a ping of the window manager's protocol (_NET_WM_PING) in turn.
+    bool ProgramCaughtUp(Window w, int ms = 10000);
+
     // ---- Input (XTest) ----
     void MoveTo(QPoint screen);
     // A press and release of a mouse button (1 left, 3 right).

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -16,27 +17,14 @@ namespace {
 TEST_F(Editor, LockSetupSendsTheTypedPasswordAndUnlockingWithItWorks)
 {
     StartConnected();
-    Menu(3);  // Lock
-    const Window lock = Opened("Lock Setting");
-    ASSERT_NE(lock, 0u);
-    ExpectDialogFrame(lock, main, "lock setup");
-    desk->Type("ab12");
-    desk->Key("Return");
     // The field makes the typed letters upper case and replaces the selected old text.
-    ASSERT_TRUE(Until([&] { return !Received(*sim, "SET_LOCK").empty(); })) << sim->Output();
-    EXPECT_EQ(Received(*sim, "SET_LOCK"), std::vector<std::string>{"41 42 31 32"});
-    ASSERT_TRUE(Until([&] { return sim->Count("client closed") > 0; }));
-
+    EXPECT_EQ(SetLock([&](Window lock) {
+                  ExpectDialogFrame(lock, main, "lock setup");
+                  desk->Type("ab12");
+              }),
+              std::vector<std::string>{"41 42 31 32"});
     // Connect again: the processor is locked, the unlock dialog asks, the same password opens it.
-    desk->Click(At(main, "TfmMain", "rzbMenuLink", true));
-    const Window unlock = Opened("UnLock Setting", 20000);
-    ASSERT_NE(unlock, 0u) << sim->Output();
-    desk->Type("ab12");
-    desk->Key("Return");
-    ASSERT_TRUE(Until([&] { return !Received(*sim, "PASS_SUBMIT").empty(); })) << sim->Output();
-    EXPECT_EQ(Received(*sim, "PASS_SUBMIT").back(), "00 41 42 31 32");
-    EXPECT_TRUE(Until([&] { return desk->Find("UnLock Setting") == 0 && Received(*sim, "LEVELS").size() > 4; }, 20000))
-        << sim->Output();
+    EXPECT_EQ(Unlock([&] { desk->Type("ab12"); }), std::vector<std::string>{"00 41 42 31 32"});
 }
 
 struct TypedName {
@@ -162,6 +150,19 @@ TEST_F(Editor, EachMoveInAnOpenSlopeListSendsItsSlopeAndEnterSendsNoMore)
         << "Enter chose what the moves had chosen and sent nothing more";
 }
 
+// The wait a check that nothing happened relies on: a program that has not handled its events has
+// not caught up.
+TEST_F(Editor, AProgramHasCaughtUpOnlyOnceItHandledItsEvents)
+{
+    StartEditor();
+    ASSERT_TRUE(desk->ProgramCaughtUp(main));
+    editor->Signal(SIGSTOP);
+    EXPECT_FALSE(desk->ProgramCaughtUp(main, 500)) << "answered while stopped";
+    editor->Signal(SIGCONT);
+    EXPECT_TRUE(desk->ProgramCaughtUp(main));
+    EXPECT_TRUE(desk->WindowManagerCaughtUp());
+}
+
 TEST_F(Editor, TheExitQuestionStaysAboveTheMainWindowAndOkEndsTheProgram)
 {
     StartConnected();
@@ -170,7 +171,11 @@ TEST_F(Editor, TheExitQuestionStaysAboveTheMainWindowAndOkEndsTheProgram)
     ASSERT_NE(question, 0u);
     ExpectDialogFrame(question, main, "exit question");
     desk->Click(At(main, "TfmMain", "lbShowIdNumber", true));  // the main window is clicked
-    Until([] { return false; }, 300);
+    // The window manager took the click first and handed it on; the editor's answer to it went back
+    // to the window manager.
+    ASSERT_TRUE(desk->WindowManagerCaughtUp());
+    ASSERT_TRUE(desk->ProgramCaughtUp(main));
+    ASSERT_TRUE(desk->WindowManagerCaughtUp());
     ExpectDialogFrame(question, main, "exit question after a click on the main window");
     desk->Click(At(question, "TfmExit", "btnOK"));
     EXPECT_TRUE(editor->WaitEnded(10000));

@@ -9,6 +9,7 @@
 #include "desktop/IBusDaemon.h"
 
 #include "app/ChildProcess.h"
+#include "platform/runtime/Colors.h"
 
 #include <QTemporaryDir>
 
@@ -54,6 +55,18 @@ inline std::vector<std::string> Received(const ChildProcess &sim, const std::str
         payloads.push_back(payload);
     }
     return payloads;
+}
+
+// The pixels of a part of the screen in the selection's colour.
+inline int SelectionPixels(const Desktop &desk, const QRect &screen)
+{
+    const QImage shot = desk.Grab(screen);
+    const QRgb selection = ColorToPixel(clHighlight) & 0xFFFFFF;
+    int pixels = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            pixels += (shot.pixel(x, y) & 0xFFFFFF) == selection;
+    return pixels;
 }
 
 // What Editor::Shown waits for where the screen must show `picture`, pixel for pixel.
@@ -170,6 +183,20 @@ protected:
             ADD_FAILURE() << title << " shown but never active";
         return w;
     }
+    // A dialog once it is active (Opened) and its box `box` (of the form definition `form`) shows
+    // its text selected, as the dialog selects it when it shows: the editor itself has then taken
+    // the activation, not only the window manager. Before, the desktop's input method hands the
+    // keys it lets through to the window the editor still takes for the active one, where the
+    // dialog blocks them: keys typed next reach the box only once this has come.
+    Window OpenedSelected(const char *title, const char *form, const char *box, int ms = 10000)
+    {
+        const Window w = Opened(title, ms);
+        const QRect r = ControlRect(Form(form), QLatin1String(box));
+        if (w != 0 &&
+            !Until([&] { return SelectionPixels(*desk, r.translated(desk->ClientRect(w).topLeft())) > 0; }, ms))
+            ADD_FAILURE() << title << ": " << box << " never showed its text selected";
+        return w;
+    }
     // A part of the screen where `w` shows, once `w` has drawn itself (Desktop::Drawn) and the part
     // shows what `awaited` answers true for, when given; as last seen when it does not within the
     // time-out. A test judges a window by pictures taken so, never by one that has merely stopped
@@ -198,7 +225,39 @@ protected:
         for (int i = 0; i < 6; ++i)
             desk->Key("Right");
         desk->Key("Return");
-        return Opened("Channel Name");
+        return OpenedSelected("Channel Name", "TfmChNameList", "edMatrixChNameInA");
+    }
+
+    // Lock Setting from the menu: `type` types a password into its box (its text selected), and
+    // Return sends it; the editor then ends the link. The lock passwords the processor got.
+    std::vector<std::string> SetLock(const std::function<void(Window)> &type)
+    {
+        Menu(3);  // Lock
+        const Window lock = OpenedSelected("Lock Setting", "TfmLockSetup", "edName");
+        if (lock == 0)
+            return {};
+        type(lock);
+        desk->Key("Return");
+        EXPECT_TRUE(Until([&] { return !Received(*sim, "SET_LOCK").empty(); })) << sim->Output();
+        EXPECT_TRUE(Until([&] { return sim->Count("client closed") > 0; })) << sim->Output();
+        return Received(*sim, "SET_LOCK");
+    }
+    // Connects again to the locked processor: the unlock dialog asks, `type` types the password and
+    // Return sends it. A wrong password leaves the dialog open (with its message); the right one
+    // closes it and the level poll goes on, which this waits for. The passwords the processor got.
+    std::vector<std::string> Unlock(const std::function<void()> &type)
+    {
+        desk->Click(At(main, "TfmMain", "rzbMenuLink", true));
+        if (OpenedSelected("UnLock Setting", "TfmLockPassWord", "edName", 20000) == 0)
+            return {};
+        type();
+        desk->Key("Return");
+        EXPECT_TRUE(Until([&] { return !Received(*sim, "PASS_SUBMIT").empty(); })) << sim->Output();
+        const std::size_t polls = Received(*sim, "LEVELS").size();
+        EXPECT_TRUE(
+            Until([&] { return desk->Find("UnLock Setting") == 0 && Received(*sim, "LEVELS").size() > polls; }, 20000))
+            << sim->Output();
+        return Received(*sim, "PASS_SUBMIT");
     }
 
     // A top-level entry of the main menu by keyboard: Alt, then Right `index` times, then Enter.

@@ -5,8 +5,6 @@
 
 #include "desktop/Editor.h"
 
-#include "platform/runtime/Colors.h"
-
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -281,18 +279,6 @@ TEST_P(SlopeListKeys, TheInputMethodComposesNothingThatSendsSlopeZero)
 
 INSTANTIATE_TEST_SUITE_P(OutOne, SlopeListKeys, ::testing::ValuesIn(kSlopeLists),
                          [](const auto &info) { return std::string(info.param.name); });
-
-// The pixels of a part of the screen in the selection's colour.
-int SelectionPixels(const Desktop &desk, const QRect &screen)
-{
-    const QImage shot = desk.Grab(screen);
-    const QRgb selection = ColorToPixel(clHighlight) & 0xFFFFFF;
-    int pixels = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            pixels += (shot.pixel(x, y) & 0xFFFFFF) == selection;
-    return pixels;
-}
 
 TEST_F(Editor, TheSlopeListDrawsNoSelectionOnceTheFocusHasLeftIt)
 {

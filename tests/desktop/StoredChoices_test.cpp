@@ -108,7 +108,7 @@ TEST_F(StoredChoices, AChineseNameComesBackWholeAfterARestart)
     Window list = OpenList("bStore", "Store Preset");
     ASSERT_NE(list, 0u);
     desk->Click(NameCell(list, 2).center());  // U02
-    Window name = Opened("Name");
+    Window name = OpenedSelected("Name", "TfmStoreName", "edName");
     ASSERT_NE(name, 0u);
     ASSERT_NO_FATAL_FAILURE(ComposeWith("libpinyin"));
     desk->Type("diyinpao");
@@ -154,7 +154,7 @@ TEST_F(StoredChoices, AChineseNameComesBackWholeAfterARestart)
     EXPECT_TRUE(readInRecallList == typedInRecallList) << "the recall list shows U02 otherwise than the typed name";
 
     desk->Click(NameCell(list, 2).center());
-    ASSERT_NE(name = Opened("Name"), 0u);
+    ASSERT_NE(name = OpenedSelected("Name", "TfmStoreName", "edName"), 0u);
     EXPECT_EQ(Copied().toStdString(), "低音炮") << "the name dialog shows another name";
     ASSERT_NO_FATAL_FAILURE(StoreWithOk(name, "02"));
     EXPECT_EQ(Received(*sim, "PRESETNAME"), (std::vector<std::string>{kSubwooferName, kSubwooferName}));

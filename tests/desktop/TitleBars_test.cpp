@@ -147,7 +147,11 @@ TEST_F(TitleBars, ADialogWithoutMinimiseCannotTakeTheMainWindowOffTheScreen)
     ASSERT_NE(question, 0u);
     // The window manager minimises a dialog together with the window it stays above.
     wm().Minimise(question);
-    Until([] { return false; }, 1000);
+    // The window manager has done with the request, and the editor with what it did, and the window
+    // manager with the editor's answer.
+    ASSERT_TRUE(desk->WindowManagerCaughtUp());
+    ASSERT_TRUE(desk->ProgramCaughtUp(main));
+    ASSERT_TRUE(desk->WindowManagerCaughtUp());
     EXPECT_TRUE(Until([&] { return desk->Mapped(question) && desk->Mapped(main); }, 5000))
         << "the question and the main window are on the screen";
     // And the question still answers.
