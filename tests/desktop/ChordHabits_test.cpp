@@ -24,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -32,7 +31,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace desktop {
@@ -606,12 +604,12 @@ TEST_F(ChordHabits, AKeyHeldThroughASuperPressComesUp)
 {
     ASSERT_NE(OpenChannelNames(), 0u);
     desk->Key("Tab", {"Shift_L"});  // from In A's name back to Exit, the last in the tab order
-    desk->KeyDown("space");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));  // past the X server's repeat delay
+    EXPECT_GE(desk->PressUntil(desk->Active(), "space", 2), 2) << "the key never repeated";
     desk->KeyDown("Super_L");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(desk->WindowManagerCaughtUp());  // whatever Super does there is done
     desk->KeyUp("space");
     desk->KeyUp("Super_L");
+    desk->WatchedPresses("space");
     EXPECT_TRUE(Until([&] { return desk->Find("Channel Name") == 0; })) << "Exit never clicked";
 }
 
@@ -638,16 +636,17 @@ TEST_F(ChordHabits, SuperKeysActNowhereInTheTestToneList)
 // A key held down repeats its key down and comes up once, when it is let go: a button that clicks
 // when Space comes up clicks once however long Space is held, with the key repeat of a usual
 // desktop (the first repeat after 500 ms, then 30 a second). Nothing is sent while the key is held
-// (a level poll written after the hold has come), then exactly one frame when it comes up.
+// (through 30 presses, a level poll written after them has come), then exactly one frame when it
+// comes up.
 TEST_F(ChordHabits, AHeldSpaceClicksAButtonOnceWhenItComesUp)
 {
+    constexpr int kPresses = 30;  // a second and a half on an idle machine
     desk->SetKeyRepeat(500, 30);
     const struct {
         const char *name;
         std::function<void()> focus;  // focuses the button
         const char *command;          // what its click sends
         std::string prefix;
-        int holdMs;
         const char *dialog = nullptr;  // it stays open while the key is held, and its click closes it
         std::function<void()> close = nullptr;
     } buttons[] = {
@@ -658,8 +657,7 @@ TEST_F(ChordHabits, AHeldSpaceClicksAButtonOnceWhenItComesUp)
                  ToggleLastOutOneBand();
              },
          .command = "PEQ",
-         .prefix = "02 08",
-         .holdMs = 1500},
+         .prefix = "02 08"},
         {.name = "Channel Copy's Copy of the outputs",
          .focus =
              [this] {
@@ -671,7 +669,6 @@ TEST_F(ChordHabits, AHeldSpaceClicksAButtonOnceWhenItComesUp)
              },
          .command = "COPY_CHANNEL",
          .prefix = "02 03",  // Out 1 onto Out 2
-         .holdMs = 2000,
          .close =
              [this] {
                  const Window copy = desk->Find("Channel Copy");
@@ -690,7 +687,6 @@ TEST_F(ChordHabits, AHeldSpaceClicksAButtonOnceWhenItComesUp)
              },
          .command = "CHANNEL_NAME",
          .prefix = "",
-         .holdMs = 1500,
          .dialog = "Channel Name"},
         {.name = "the OK of In A's Channel Name, from the Matrix page, the name changed",
          .focus =
@@ -705,7 +701,6 @@ TEST_F(ChordHabits, AHeldSpaceClicksAButtonOnceWhenItComesUp)
              },
          .command = "CHANNEL_NAME",
          .prefix = "",
-         .holdMs = 1500,
          .dialog = "Channel Name"},
     };
     // Once a level poll written from now on has come, every frame written before it has come too.
@@ -717,16 +712,15 @@ TEST_F(ChordHabits, AHeldSpaceClicksAButtonOnceWhenItComesUp)
         SCOPED_TRACE(b.name);
         ASSERT_NO_FATAL_FAILURE(b.focus());
         const std::size_t before = Frames(*sim, b.command, b.prefix).size();
-        desk->WatchKeys(desk->Active());
-        desk->KeyDown("space");
-        std::this_thread::sleep_for(std::chrono::milliseconds(b.holdMs));
+        const int held = desk->PressUntil(desk->Active(), "space", kPresses);
         ASSERT_TRUE(pollCame()) << sim->Output();
         EXPECT_EQ(Frames(*sim, b.command, b.prefix).size(), before) << "sent while the key was held";
         if (b.dialog) {
             EXPECT_NE(desk->Find(b.dialog), 0u) << "closed while the key was held";
         }
         desk->KeyUp("space");
-        EXPECT_GE(desk->WatchedPresses("space"), 2) << "the key never repeated";
+        desk->WatchedPresses("space");
+        EXPECT_GE(held, kPresses) << "the key did not repeat";
         EXPECT_TRUE(Until([&] { return Frames(*sim, b.command, b.prefix).size() > before; })) << "never clicked";
         ASSERT_TRUE(pollCame()) << sim->Output();
         EXPECT_EQ(Frames(*sim, b.command, b.prefix).size(), before + 1);

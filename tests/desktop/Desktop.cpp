@@ -742,12 +742,18 @@ int Desktop::WatchedPresses(const char *keysym)
     return presses;
 }
 
-int Desktop::HoldKey(Window w, const char *keysym, int presses)
+int Desktop::PressUntil(Window w, const char *keysym, int presses)
 {
     WatchKeys(w);
     KeyDown(keysym);
     int seen = 0;
     Until([&] { return (seen += TakeWatchedPresses(CodeOf(keysym))) >= presses; });
+    return seen;
+}
+
+int Desktop::HoldKey(Window w, const char *keysym, int presses)
+{
+    const int seen = PressUntil(w, keysym, presses);
     KeyUp(keysym);
     return seen + WatchedPresses(keysym);
 }

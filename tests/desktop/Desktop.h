@@ -161,9 +161,13 @@ public:
     // How often `w` got `keysym` pressed since WatchKeys(w): its presses and every repeat the X
     // server made of it until now. Stops watching.
     int WatchedPresses(const char *keysym);
-    // A key held down on `w` until `w` has got it pressed `presses` times (its press and the
-    // repeats the X server makes), however busy the machine, then let go: answers how often it was
-    // pressed in all (a repeat may come before the release does). At most 10 s.
+    // A key pressed on `w` and held until `w` has got it pressed `presses` times (its press and the
+    // repeats the X server makes), however busy the machine, at most 10 s: answers how often `w`
+    // got it so far. The key stays down and `w` watched: KeyUp lets it go, WatchedPresses counts
+    // the repeats that came since and stops watching.
+    int PressUntil(Window w, const char *keysym, int presses);
+    // PressUntil, then let go: answers how often the key was pressed in all (a repeat may come
+    // before the release does).
     int HoldKey(Window w, const char *keysym, int presses);
 
 private:
