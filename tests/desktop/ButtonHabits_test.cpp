@@ -33,11 +33,6 @@ TEST_F(Editor, OutTwosMuteClicksOnlyForASpacePressedAndReleasedOnIt)
         {"Esc tapped while Space is held", [this] { desk->Key("Escape"); }, [] {}, {}},
         {"Shift tapped while Space is held", [this] { desk->Key("Shift_L"); }, [] {}, {"03 01"}},
     };
-    // Once a level poll written from now on has come, every frame written before it has come too.
-    const auto pollCame = [this] {
-        const std::size_t polls = Received(*sim, "LEVELS").size() + 1;
-        return Until([&] { return Received(*sim, "LEVELS").size() > polls; });
-    };
     const QPoint mute = At(main, "TfmMain", "rzbMuteBackupOut2", true);
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -45,11 +40,11 @@ TEST_F(Editor, OutTwosMuteClicksOnlyForASpacePressedAndReleasedOnIt)
         desk->Drag(mute, mute + QPoint(0, 40));  // below the button, half its height away
         desk->KeyDown("space");
         row.whileHeld();
-        ASSERT_TRUE(pollCame()) << sim->Output();
+        ASSERT_TRUE(PollCame()) << sim->Output();
         EXPECT_EQ(Received(*sim, "MUTE").size(), before) << "sent before Space came up";
         desk->KeyUp("space");
         row.afterwards();
-        ASSERT_TRUE(pollCame()) << sim->Output();
+        ASSERT_TRUE(PollCame()) << sim->Output();
         const std::vector<std::string> mutes = Received(*sim, "MUTE");
         EXPECT_EQ(std::vector<std::string>(mutes.begin() + static_cast<std::ptrdiff_t>(before), mutes.end()),
                   row.mutes);

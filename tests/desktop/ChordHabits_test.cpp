@@ -703,17 +703,12 @@ TEST_F(ChordHabits, AHeldSpaceClicksAButtonOnceWhenItComesUp)
          .prefix = "",
          .dialog = "Channel Name"},
     };
-    // Once a level poll written from now on has come, every frame written before it has come too.
-    const auto pollCame = [this] {
-        const std::size_t polls = Received(*sim, "LEVELS").size() + 1;
-        return Until([&] { return Received(*sim, "LEVELS").size() > polls; });
-    };
     for (const auto &b : buttons) {
         SCOPED_TRACE(b.name);
         ASSERT_NO_FATAL_FAILURE(b.focus());
         const std::size_t before = Frames(*sim, b.command, b.prefix).size();
         const int held = desk->PressUntil(desk->Active(), "space", kPresses);
-        ASSERT_TRUE(pollCame()) << sim->Output();
+        ASSERT_TRUE(PollCame()) << sim->Output();
         EXPECT_EQ(Frames(*sim, b.command, b.prefix).size(), before) << "sent while the key was held";
         if (b.dialog) {
             EXPECT_NE(desk->Find(b.dialog), 0u) << "closed while the key was held";
@@ -722,7 +717,7 @@ TEST_F(ChordHabits, AHeldSpaceClicksAButtonOnceWhenItComesUp)
         desk->WatchedPresses("space");
         EXPECT_GE(held, kPresses) << "the key did not repeat";
         EXPECT_TRUE(Until([&] { return Frames(*sim, b.command, b.prefix).size() > before; })) << "never clicked";
-        ASSERT_TRUE(pollCame()) << sim->Output();
+        ASSERT_TRUE(PollCame()) << sim->Output();
         EXPECT_EQ(Frames(*sim, b.command, b.prefix).size(), before + 1);
         if (b.dialog) {
             EXPECT_TRUE(Until([&] { return desk->Find(b.dialog) == 0; })) << "the click left the dialog open";

@@ -142,15 +142,6 @@ Atom AtomOf(Display *x, const char *name)
 // editor's windows has, in its pictures, its texts or its plots.
 constexpr QRgb kUndrawn = 0x5B17C9;
 
-bool HasColour(const QImage &image, QRgb colour)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
-                return true;
-    return false;
-}
-
 }  // namespace
 
 // ---- The tests' own clipboard owner -------------------------------------------------------------
@@ -235,6 +226,15 @@ private:
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };
+
+int ColourPixels(const QImage &image, QRgb colour)
+{
+    int pixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            pixels += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return pixels;
+}
 
 bool Until(const std::function<bool()> &done, int ms)
 {
@@ -515,6 +515,11 @@ bool Desktop::ProgramCaughtUp(Window w, int ms)
     return answered;
 }
 
+bool Desktop::AllCaughtUp(Window w)
+{
+    return WindowManagerCaughtUp() && ProgramCaughtUp(w) && WindowManagerCaughtUp();
+}
+
 // ---- Input --------------------------------------------------------------------------------------
 
 void Desktop::MoveTo(QPoint screen)
@@ -686,7 +691,7 @@ bool Desktop::Drawn(Window w, int ms)
     return Until(
         [&] {
             const QImage shown = Grab(ClientRect(w) & screen);
-            return Mapped(w) && !shown.isNull() && !HasColour(shown, kUndrawn);
+            return Mapped(w) && !shown.isNull() && ColourPixels(shown, kUndrawn) == 0;
         },
         ms);
 }

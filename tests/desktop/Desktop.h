@@ -38,6 +38,9 @@ using Window = unsigned long;
 // Waits until `done` answers true, looking every 20 ms; false after `ms`.
 bool Until(const std::function<bool()> &done, int ms = 10000);
 
+// The pixels of a picture in `colour` (its alpha left out).
+int ColourPixels(const QImage &image, QRgb colour);
+
 // How long a test waits at the most for a program it starts to come up and answer (the editor with
 // its full read, the input method's daemon and the engine it starts). A start takes many seconds
 // on a busy machine; this only ends the wait for one that never comes, within the 120 s a desktop
@@ -100,6 +103,9 @@ public:
     // The program of the top-level window `w` has handled every event the X server gave it before
     // now: it answers a ping of the window manager's protocol (_NET_WM_PING) in turn.
     bool ProgramCaughtUp(Window w, int ms = 10000);
+    // What the window manager did with what came before now, what the program of `w` did about
+    // that, and what the window manager did with the program's answer, all done.
+    bool AllCaughtUp(Window w);
 
     // ---- Input (XTest) ----
     void MoveTo(QPoint screen);

@@ -173,9 +173,7 @@ TEST_F(Editor, TheExitQuestionStaysAboveTheMainWindowAndOkEndsTheProgram)
     desk->Click(At(main, "TfmMain", "lbShowIdNumber", true));  // the main window is clicked
     // The window manager took the click first and handed it on; the editor's answer to it went back
     // to the window manager.
-    ASSERT_TRUE(desk->WindowManagerCaughtUp());
-    ASSERT_TRUE(desk->ProgramCaughtUp(main));
-    ASSERT_TRUE(desk->WindowManagerCaughtUp());
+    ASSERT_TRUE(desk->AllCaughtUp(main));
     ExpectDialogFrame(question, main, "exit question after a click on the main window");
     desk->Click(At(question, "TfmExit", "btnOK"));
     EXPECT_TRUE(editor->WaitEnded(10000));

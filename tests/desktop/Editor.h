@@ -60,13 +60,7 @@ inline std::vector<std::string> Received(const ChildProcess &sim, const std::str
 // The pixels of a part of the screen in the selection's colour.
 inline int SelectionPixels(const Desktop &desk, const QRect &screen)
 {
-    const QImage shot = desk.Grab(screen);
-    const QRgb selection = ColorToPixel(clHighlight) & 0xFFFFFF;
-    int pixels = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            pixels += (shot.pixel(x, y) & 0xFFFFFF) == selection;
-    return pixels;
+    return ColourPixels(desk.Grab(screen), ColorToPixel(clHighlight));
 }
 
 // What Editor::Shown waits for where the screen must show `picture`, pixel for pixel.
@@ -166,6 +160,13 @@ protected:
         const std::size_t count = Received(*sim, "DELAYUNIT").size();
         desk->Click(At(main, "TfmMain", "rzbUnit0", true));
         ASSERT_TRUE(Until([&] { return Received(*sim, "DELAYUNIT").size() > count; })) << sim->Output();
+    }
+    // Waits until a level poll the editor writes from now on has come: every frame it wrote before
+    // has come too.
+    bool PollCame()
+    {
+        const std::size_t polls = Received(*sim, "LEVELS").size() + 1;
+        return Until([&] { return Received(*sim, "LEVELS").size() > polls; });
     }
     // The screen point at the middle of a control of a form shown in `w`.
     QPoint At(Window w, const char *form, const char *control, bool menuBar = false) const

@@ -13,7 +13,8 @@
 //   ASSERT_TRUE(ibus.Ready());
 //   ... the editor started with ibus.ClientEnvironment(), a box focused ...
 //   ASSERT_TRUE(Until([&] { return !ibus.FocusedContext().empty(); }));
-//   ASSERT_TRUE(ibus.SetEngine("libpinyin"));
+//   std::string reply;
+//   ASSERT_TRUE(ibus.SetEngine("libpinyin", reply)) << reply;
 
 #include "desktop/Desktop.h"
 

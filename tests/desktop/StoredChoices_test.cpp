@@ -27,11 +27,7 @@ constexpr int kNameColumnWidth = 126;
 // The pixels of black text in a picture.
 int BlackPixels(const QImage &image)
 {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += (image.pixel(x, y) & 0xFFFFFF) == 0;
-    return n;
+    return ColourPixels(image, 0);
 }
 
 class StoredChoices : public Editor {

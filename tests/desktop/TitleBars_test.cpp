@@ -149,9 +149,7 @@ TEST_F(TitleBars, ADialogWithoutMinimiseCannotTakeTheMainWindowOffTheScreen)
     wm().Minimise(question);
     // The window manager has done with the request, and the editor with what it did, and the window
     // manager with the editor's answer.
-    ASSERT_TRUE(desk->WindowManagerCaughtUp());
-    ASSERT_TRUE(desk->ProgramCaughtUp(main));
-    ASSERT_TRUE(desk->WindowManagerCaughtUp());
+    ASSERT_TRUE(desk->AllCaughtUp(main));
     EXPECT_TRUE(Until([&] { return desk->Mapped(question) && desk->Mapped(main); }, 5000))
         << "the question and the main window are on the screen";
     // And the question still answers.

@@ -503,13 +503,14 @@ void Undo()
 }
 
 // The desktop's input method composing `preedit` in the focused edit (empty: the composition ended
-// with nothing committed, as Esc or a last BackSpace ends it), and committing `text`.
+// with nothing committed, as Esc or a last BackSpace ends it).
 void Compose(HabitForm &f, const QString &preedit)
 {
     QInputMethodEvent composing(preedit, {});
     QApplication::sendEvent(f.edit->Widget(), &composing);
 }
 
+// The input method committing `text` to the focused edit.
 void Commit(HabitForm &f, const QString &text)
 {
     QInputMethodEvent committed;
