@@ -577,6 +577,30 @@ protected:
     }
 };
 
+// The keys keep the order they were typed in while the input method answers late: Ctrl+A and
+// Ctrl+C typed right after a word that Space commits wait with it for the input method, and copy
+// the box's text with the word. Taken past the input method, they acted at once and copied the
+// text without it; the word, committed later, then replaced the selected text.
+TEST_F(PinyinInputMethod, AChordAfterACommittedWordActsOnTheWordWhileTheInputMethodAnswersLate)
+{
+    const Window names = OpenChannelNames();
+    ASSERT_NE(names, 0u);
+    desk->Key("End");  // after In A's name, "InA"
+    ASSERT_NO_FATAL_FAILURE(ComposeWith("libpinyin"));
+    desk->ClearClipboard();
+    ASSERT_TRUE(ibus->Stop());
+    desk->Type("nihao");
+    desk->Key("space");
+    desk->Key("a", {"Control_L"});
+    desk->Key("c", {"Control_L"});
+    // What the editor does with the keys by itself, it has done by now, twice over.
+    ASSERT_TRUE(desk->ProgramCaughtUp(names));
+    ASSERT_TRUE(desk->ProgramCaughtUp(names));
+    ASSERT_TRUE(ibus->Continue());
+    EXPECT_EQ(desk->Clipboard(kStartMs).toStdString(), "InA你好");
+    EXPECT_EQ(Copied().toStdString(), "InA你好");
+}
+
 // What the input method commits meets the length limit character by character, as typed text
 // does: after "InA" the first 你好 fills seven bytes of the eight, neither character of the second
 // fits, and the 1 after them does. The processor receives what the box shows.

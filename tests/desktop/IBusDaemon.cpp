@@ -64,6 +64,7 @@ IBusDaemon::IBusDaemon(const std::string &folder, const std::string &display)
 
 IBusDaemon::~IBusDaemon()
 {
+    Continue();
     std::string reply;
     if (!daemon_->Ended() && Call(kBusObject, "org.freedesktop.IBus.Exit", {"false"}, reply))
         daemon_->WaitEnded(5000);
@@ -121,6 +122,20 @@ bool IBusDaemon::SetEngine(const std::string &engine, std::string &reply) const
     // The daemon answers once the focused context has the engine, which it starts first if need be
     // and waits for as long as it was told to (--timeout); the call waits a little longer.
     return Call(kBusObject, "org.freedesktop.IBus.SetGlobalEngine", {engine}, reply, kStartMs / 1000 + 5);
+}
+
+bool IBusDaemon::Stop()
+{
+    stopped_ = daemon_->Pid() > 0 && ::kill(-daemon_->Pid(), SIGSTOP) == 0;
+    return stopped_;
+}
+
+bool IBusDaemon::Continue()
+{
+    if (!stopped_)
+        return true;
+    stopped_ = ::kill(-daemon_->Pid(), SIGCONT) != 0;
+    return !stopped_;
 }
 
 bool IBusDaemon::Call(const std::string &object, const std::string &method, const std::vector<std::string> &arguments,

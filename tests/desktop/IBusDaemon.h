@@ -50,6 +50,12 @@ public:
     // waits that long for an engine it starts). `reply` gets the daemon's answer, or its error.
     bool SetEngine(const std::string &engine, std::string &reply) const;
 
+    // Stops the daemon, its configuration and its engines (SIGSTOP to their group), as a daemon
+    // that answers late: what a program hands it waits until Continue(). The keys of a program
+    // that are with it stay there meanwhile. False when the signal could not be sent.
+    bool Stop();
+    bool Continue();
+
 private:
     // A method of the daemon's bus called through gdbus, which waits `seconds` for the answer; its
     // reply (or error), and whether the call succeeded.
@@ -61,6 +67,7 @@ private:
     std::string addressFile_;  // where the daemon wrote its address, for its clients
     std::unique_ptr<ChildProcess> daemon_;
     std::string ownContext_;  // the daemon's own context, focused while no program's is
+    bool stopped_ = false;
 };
 
 }  // namespace desktop

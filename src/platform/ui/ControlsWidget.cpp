@@ -28,7 +28,6 @@
 namespace {
 
 bool gForwarding = false;
-bool gChordKey = false;  // a key pressed with Alt, Ctrl or Super is on its way: no input method
 bool gNativeRendering = false;
 const char *const kControlProperty = "trovControl";
 
@@ -79,15 +78,19 @@ QString TypedText(const QKeyEvent &e)
     return e.text();
 }
 
-// The desktop's input method (dead keys, Compose sequences) takes the keys on their way from the
-// window system, before any filter of the program sees them, and looks at no modifier: Alt+´ would
-// start a composition the next plain letter finishes, Super+´ then Super+e would type "é" past
-// HeldKeys. A key pressed with Alt, Ctrl or Super is a chord and composes nothing, as on the
-// system: this sees each key press as the window system sends it, and for a chord ends the
-// composition under way and has the focused widget refuse the input method until Qt has handled
-// that key (until the next event from the window system, or the event loop's next turn). The key
-// then goes on as any chord does, and the plain letter after it types itself.
-// Alt is the window system's first modifier, Super its fourth, as the keyboard rules map them.
+// The desktop's input method takes the keys on their way from the window system, before any
+// filter of the program sees them. A key pressed with Alt, Ctrl or Super is a chord and composes
+// nothing, as on the system, yet Qt's own compose table (dead keys, Compose sequences) looks at no
+// modifier: Alt+´ would start a composition the next plain letter finishes, and ´ then Alt+e would
+// type "é". This sees each key press as the window system sends it: before a chord it ends the
+// composition under way, and once Qt has handled the chord (at the next event from the window
+// system, or the event loop's next turn) it ends whatever composition the chord began, so the
+// plain letter after it types itself. The chord itself goes to the input method in its turn, as
+// every key does: a daemon such as IBus answers each key later, and hands the chord on only after
+// the keys typed before it, so Ctrl+A after a word committed with Space selects that word. (A dead
+// key pressed with a modifier stays with the compose table and reaches no control; none has a use
+// for one.) Alt is the window system's first modifier, Super its fourth, as the keyboard rules map
+// them.
 class ChordKeys : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
@@ -98,23 +101,25 @@ public:
         const auto *event = static_cast<const xcb_generic_event_t *>(message);
         const bool chord = (event->response_type & 0x7f) == XCB_KEY_PRESS &&
                            (reinterpret_cast<const xcb_key_press_event_t *>(event)->state & kChordMask) != 0;
-        SetChordKey(chord);
+        if (chordHandled_)
+            EndChord();
+        if (chord) {
+            QGuiApplication::inputMethod()->reset();
+            chordHandled_ = true;
+            QTimer::singleShot(0, [this] { EndChord(); });
+        }
         return false;
     }
 
 private:
-    static void SetChordKey(bool on)
+    void EndChord()
     {
-        if (gChordKey == on)
+        if (!std::exchange(chordHandled_, false))
             return;
-        gChordKey = on;
-        QInputMethod *im = QGuiApplication::inputMethod();
-        if (on) {
-            im->reset();
-            QTimer::singleShot(0, [] { SetChordKey(false); });
-        }
-        im->update(Qt::ImEnabled);
+        QGuiApplication::inputMethod()->reset();
     }
+
+    bool chordHandled_ = false;  // a chord went to Qt: end what it may have begun
 };
 
 TMouseButton MouseButtonOf(Qt::MouseButton b)
@@ -288,12 +293,11 @@ private:
         return true;
     }
 
-    // While a chord key is on its way (ChordKeys), the focused widget takes no input method, nor
-    // does the widget of a control that takes no composition.
+    // The widget of a control that takes no composition takes no input method.
     static bool InputMethodQuery(QWidget *widget, QInputMethodQueryEvent *e)
     {
         static bool asking = false;  // the widget answers the query handed on to it
-        if (asking || !(e->queries() & Qt::ImEnabled) || (!gChordKey && TakesComposition(widget)))
+        if (asking || !(e->queries() & Qt::ImEnabled) || TakesComposition(widget))
             return false;
         const QScopedValueRollback widgetAnswers(asking, true);
         ForwardEventToWidget(widget, e);
