@@ -247,29 +247,24 @@ TEST_F(Composition, GoesAsTypedText)
     edit->SetReadOnly(false);
 }
 
-// A key pressed with Alt, Ctrl or Super composes nothing: while the window system's event for it is
-// handled, the focused box refuses the input method (which sees the key then); the next event from
-// the window system, or the event loop's next turn, gives it back. Shift, Caps Lock, Num Lock and
-// the third level (AltGr) make no chord.
-TEST_F(Composition, AChordKeyTakesNoInputMethod)
+// Every key goes to the input method in its turn, a chord (Alt, Ctrl or Super held) too: the focused
+// box never refuses the input method for one, which would hand the chord on at once, before the
+// keys an input method that answers later still holds. (That a chord composes nothing and keeps
+// its place, the desktop tests show with the desktop's own input methods.)
+TEST_F(Composition, AChordKeyGoesToTheInputMethodInItsTurn)
 {
     const struct {
         const char *name;
         std::uint16_t state;
-        bool composes;
     } cases[] = {
-        {"alone", 0, true},
-        {"Shift", XCB_MOD_MASK_SHIFT, true},
-        {"Num Lock on", XCB_MOD_MASK_2, true},
-        {"Caps Lock on", XCB_MOD_MASK_LOCK, true},
-        {"AltGr", XCB_MOD_MASK_5, true},
-        {"Alt", XCB_MOD_MASK_1, false},
-        {"Alt, Num Lock on", XCB_MOD_MASK_1 | XCB_MOD_MASK_2, false},
-        {"Ctrl", XCB_MOD_MASK_CONTROL, false},
-        {"Super", XCB_MOD_MASK_4, false},
+        {"alone", 0},
+        {"Shift", XCB_MOD_MASK_SHIFT},
+        {"AltGr", XCB_MOD_MASK_5},
+        {"Alt", XCB_MOD_MASK_1},
+        {"Ctrl", XCB_MOD_MASK_CONTROL},
+        {"Super", XCB_MOD_MASK_4},
     };
     Focus(edit);
-    ASSERT_TRUE(TakesInputMethod(edit));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         xcb_key_press_event_t press{};
@@ -277,17 +272,12 @@ TEST_F(Composition, AChordKeyTakesNoInputMethod)
         press.detail = 26;  // the key of e
         press.state = c.state;
         FromWindowSystem(&press);
-        EXPECT_EQ(TakesInputMethod(edit), c.composes);
+        EXPECT_TRUE(TakesInputMethod(edit));
         xcb_key_release_event_t release = press;
         release.response_type = XCB_KEY_RELEASE;
         FromWindowSystem(&release);
         EXPECT_TRUE(TakesInputMethod(edit)) << "after the key";
     }
-    xcb_key_press_event_t alt{};
-    alt.response_type = XCB_KEY_PRESS;
-    alt.state = XCB_MOD_MASK_1;
-    FromWindowSystem(&alt);
-    ASSERT_FALSE(TakesInputMethod(edit));
     QCoreApplication::processEvents();
     EXPECT_TRUE(TakesInputMethod(edit)) << "after the event loop's turn";
 }
