@@ -101,10 +101,10 @@ public:
         const auto *event = static_cast<const xcb_generic_event_t *>(message);
         const bool chord = (event->response_type & 0x7f) == XCB_KEY_PRESS &&
                            (reinterpret_cast<const xcb_key_press_event_t *>(event)->state & kChordMask) != 0;
-        if (chordHandled_)
-            EndChord();
-        if (chord) {
+        // One end serves the chord before this event and the chord this event is.
+        if (std::exchange(chordHandled_, false) || chord)
             QGuiApplication::inputMethod()->reset();
+        if (chord) {
             chordHandled_ = true;
             QTimer::singleShot(0, [this] { EndChord(); });
         }
